@@ -1,0 +1,38 @@
+#include "runtime/help_viewer.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "runtime/ansi.h"
+#include "runtime/paths.h"
+
+namespace runtime {
+
+HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
+    setWindowTitle("Help");
+    setModal(false);
+    resize(640, 520);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    browser_->setOpenExternalLinks(true);
+}
+
+QString HelpViewer::anchorName(int context) { return QString("context%1").arg(context); }
+
+bool HelpViewer::showTopic(const std::string& helpFile, int context) {
+    if (helpFile != book_) {
+        QFile file(QString::fromStdString(nativePath(helpFile)));
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        browser_->setHtml(QString::fromUtf8(file.readAll()));
+        book_ = helpFile;
+    }
+    browser_->scrollToAnchor(anchorName(context));
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+}  // namespace runtime

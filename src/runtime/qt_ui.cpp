@@ -1,0 +1,173 @@
+#include "runtime/qt_ui.h"
+
+#include <sys/utsname.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "runtime/ansi.h"
+#include "runtime/help_viewer.h"
+#include "runtime/paths.h"
+#include "runtime/send_keys.h"
+#include "runtime/vb_string.h"
+
+namespace runtime {
+
+QtUi::QtUi() = default;
+QtUi::~QtUi() = default;
+
+namespace {
+
+struct ButtonSpec {
+    const char* text;
+    QMessageBox::ButtonRole role;
+    int answer;
+};
+
+std::vector<ButtonSpec> buttonsFor(int style) {
+    switch (style & 7) {
+        case vbOKCancel: return {{"OK", QMessageBox::AcceptRole, vbOK}, {"Cancel", QMessageBox::RejectRole, vbCancel}};
+        case vbAbortRetryIgnore:
+            return {{"&Abort", QMessageBox::RejectRole, vbAbort},
+                    {"&Retry", QMessageBox::AcceptRole, vbRetry},
+                    {"&Ignore", QMessageBox::AcceptRole, vbIgnore}};
+        case vbYesNoCancel:
+            return {{"&Yes", QMessageBox::YesRole, vbYes},
+                    {"&No", QMessageBox::NoRole, vbNo},
+                    {"Cancel", QMessageBox::RejectRole, vbCancel}};
+        case vbYesNo: return {{"&Yes", QMessageBox::YesRole, vbYes}, {"&No", QMessageBox::NoRole, vbNo}};
+        case vbRetryCancel:
+            return {{"&Retry", QMessageBox::AcceptRole, vbRetry}, {"Cancel", QMessageBox::RejectRole, vbCancel}};
+        default: return {{"OK", QMessageBox::AcceptRole, vbOK}};
+    }
+}
+
+QMessageBox::Icon iconFor(int style) {
+    switch (style & 0x70) {
+        case vbCritical: return QMessageBox::Critical;
+        case vbQuestion: return QMessageBox::Question;
+        case vbExclamation: return QMessageBox::Warning;
+        case vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+QString titleOr(std::string_view title) {
+    return fromAnsi(title.empty() ? std::string_view(applicationTitle()) : title);
+}
+
+}  // namespace
+
+int QtUi::msgBox(std::string_view prompt, int buttons, std::string_view title) {
+    QMessageBox box(iconFor(buttons), titleOr(title), fromAnsi(prompt), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    auto specs = buttonsFor(buttons);
+    std::vector<QPushButton*> pushButtons;
+    for (const auto& spec : specs) pushButtons.push_back(box.addButton(spec.text, spec.role));
+    std::size_t defaultIndex = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
+    box.setDefaultButton(pushButtons[std::min(defaultIndex, pushButtons.size() - 1)]);
+    // Escape answers Cancel where there is one, else the only button.
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (specs[i].answer == vbCancel || specs.size() == 1) box.setEscapeButton(pushButtons[i]);
+    }
+    box.exec();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (box.clickedButton() == pushButtons[i]) return specs[i].answer;
+    }
+    return specs.size() == 1 ? vbOK : vbCancel;
+}
+
+std::string QtUi::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), fromAnsi(prompt),
+                                         QLineEdit::Normal, fromAnsi(defaultText), &ok);
+    return ok ? toAnsi(text) : std::string();
+}
+
+void QtUi::beep() { QApplication::beep(); }
+
+void QtUi::sendKeys(std::string_view keys) {
+    for (const auto& stroke : parseSendKeys(keys)) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) target = QApplication::activeWindow();
+        if (!target) return;
+        auto key = static_cast<Qt::Key>(stroke.key);
+        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, stroke.modifiers, stroke.text));
+        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, stroke.modifiers, stroke.text));
+    }
+}
+
+void QtUi::setMousePointer(int pointer) {
+    if (pointer_ != vbDefault) QApplication::restoreOverrideCursor();
+    pointer_ = pointer;
+    if (pointer == vbHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (pointer != vbDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+void QtUi::doEvents() { QApplication::processEvents(); }
+
+int QtUi::showModal(QDialog& window) { return window.exec(); }
+
+void QtUi::setClipboardText(std::string_view text) { QApplication::clipboard()->setText(fromAnsi(text)); }
+
+std::string QtUi::clipboardText() { return toAnsi(QApplication::clipboard()->text()); }
+
+void QtUi::setClipboardPicture(const QImage& picture) { QApplication::clipboard()->setImage(picture); }
+
+QImage QtUi::clipboardPicture() { return QApplication::clipboard()->image(); }
+
+bool QtUi::shellOpen(std::string_view target) {
+    QString text = fromAnsi(target);
+    bool address = text.contains("://") || text.startsWith("mailto:", Qt::CaseInsensitive);
+    QUrl url = address ? QUrl(text) : QUrl::fromLocalFile(QString::fromStdString(nativePath(target)));
+    return QDesktopServices::openUrl(url);
+}
+
+void QtUi::showHelp(std::string_view helpFile, int context) {
+    if (!help_) help_ = std::make_unique<HelpViewer>();
+    if (!help_->showTopic(std::string(helpFile), context)) {
+        msgBox("Help file '" + std::string(helpFile) + "' not found!", vbExclamation, {});
+    }
+}
+
+bool QtUi::setTopmost(QWidget& window) {
+    bool visible = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (visible) window.show();
+    return true;
+}
+
+QDateTime QtUi::now() { return QDateTime::currentDateTime(); }
+
+std::string QtUi::environ(std::string_view name) {
+    return qEnvironmentVariable(std::string(name).c_str()).toStdString();
+}
+
+OsVersion QtUi::osVersion() {
+    // The stand-in is the NT family of its platform; the real kernel's numbers and
+    // name stand where Windows puts its version and service pack.
+    OsVersion version;
+    version.platformId = 2;
+    utsname names{};
+    if (uname(&names) == 0) {
+        std::string release = names.release;
+        version.major = static_cast<int>(vb::Val(release));
+        auto dot = release.find('.');
+        if (dot != std::string::npos) {
+            version.minor = static_cast<int>(vb::Val(release.substr(dot + 1)));
+            auto dot2 = release.find('.', dot + 1);
+            if (dot2 != std::string::npos) version.build = static_cast<int>(vb::Val(release.substr(dot2 + 1)));
+        }
+        version.servicePack = std::string(names.sysname) + " " + names.release;
+    }
+    return version;
+}
+
+}  // namespace runtime

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/ui.h"
+
+namespace runtime {
+
+class HelpViewer;
+
+// The run-time services on the desktop, through Qt.
+class QtUi : public Ui {
+public:
+    QtUi();
+    ~QtUi() override;
+
+    int msgBox(std::string_view prompt, int buttons, std::string_view title) override;
+    std::string inputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText) override;
+    void beep() override;
+    void sendKeys(std::string_view keys) override;
+    void setMousePointer(int pointer) override;
+    int mousePointer() const override { return pointer_; }
+    void doEvents() override;
+    int showModal(QDialog& window) override;
+    void setClipboardText(std::string_view text) override;
+    std::string clipboardText() override;
+    void setClipboardPicture(const QImage& picture) override;
+    QImage clipboardPicture() override;
+    bool shellOpen(std::string_view target) override;
+    void showHelp(std::string_view helpFile, int context) override;
+    bool setTopmost(QWidget& window) override;
+    QDateTime now() override;
+    std::string environ(std::string_view name) override;
+    OsVersion osVersion() override;
+
+private:
+    int pointer_ = vbDefault;
+    std::unique_ptr<HelpViewer> help_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,31 @@
+#include "runtime/ui.h"
+
+#include "runtime/qt_ui.h"
+
+namespace runtime {
+
+namespace {
+
+Ui* installed = nullptr;
+std::string title = "Visual Basic";
+
+}  // namespace
+
+Ui& ui() {
+    if (installed) return *installed;
+    static QtUi desktop;
+    return desktop;
+}
+
+void setUi(Ui* services) { installed = services; }
+
+const std::string& applicationTitle() { return title; }
+
+void setApplicationTitle(std::string newTitle) { title = std::move(newTitle); }
+
+double secondsSinceMidnight() {
+    QTime time = ui().now().time();
+    return time.msecsSinceStartOfDay() / 1000.0;
+}
+
+}  // namespace runtime

@@ -1,0 +1,90 @@
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+
+namespace testing_support {
+
+ScriptedUi::ScriptedUi() { runtime::setUi(this); }
+
+ScriptedUi::~ScriptedUi() {
+    runtime::setUi(nullptr);
+    for (const auto& left : expectedMessages_) ADD_FAILURE() << "expected message never shown: " << left.text;
+    for (const auto& left : expectedInputs_) ADD_FAILURE() << "queued input never asked for: " << left;
+    if (!modalDrivers_.empty()) ADD_FAILURE() << modalDrivers_.size() << " modal window(s) never shown";
+}
+
+ScriptedUi& ScriptedUi::expectMessage(std::string text, int answer) {
+    expectedMessages_.push_back({std::move(text), answer});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::expectInput(std::string text) {
+    expectedInputs_.push_back(std::move(text));
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::onModal(std::function<int(QDialog&)> driver) {
+    modalDrivers_.push_back(std::move(driver));
+    return *this;
+}
+
+int ScriptedUi::msgBox(std::string_view prompt, int buttons, std::string_view title) {
+    messages.push_back({std::string(prompt), buttons, std::string(title)});
+    if (expectedMessages_.empty()) {
+        ADD_FAILURE() << "unexpected message box: " << prompt;
+        return (buttons & 7) == runtime::vbOKOnly ? runtime::vbOK : runtime::vbCancel;
+    }
+    Expected next = expectedMessages_.front();
+    expectedMessages_.pop_front();
+    EXPECT_EQ(next.text, std::string(prompt)) << "a different message box than expected";
+    return next.answer;
+}
+
+std::string ScriptedUi::inputBox(std::string_view prompt, std::string_view, std::string_view) {
+    if (expectedInputs_.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << prompt;
+        return {};
+    }
+    std::string next = expectedInputs_.front();
+    expectedInputs_.pop_front();
+    return next;
+}
+
+void ScriptedUi::setMousePointer(int pointer) {
+    pointer_ = pointer;
+    pointerHistory.push_back(pointer);
+}
+
+void ScriptedUi::doEvents() { QApplication::processEvents(); }
+
+int ScriptedUi::showModal(QDialog& window) {
+    if (modalDrivers_.empty()) {
+        ADD_FAILURE() << "unexpected modal window: " << window.windowTitle().toStdString();
+        return QDialog::Rejected;
+    }
+    auto driver = std::move(modalDrivers_.front());
+    modalDrivers_.pop_front();
+    window.show();
+    int result = driver(window);
+    window.hide();
+    return result;
+}
+
+bool ScriptedUi::shellOpen(std::string_view target) {
+    opened.emplace_back(target);
+    return true;
+}
+
+void ScriptedUi::showHelp(std::string_view helpFile, int context) {
+    helpShown.emplace_back(std::string(helpFile), context);
+}
+
+std::string ScriptedUi::environ(std::string_view name) {
+    auto it = environment.find(std::string(name));
+    return it == environment.end() ? std::string() : it->second;
+}
+
+}  // namespace testing_support

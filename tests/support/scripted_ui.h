@@ -1,0 +1,79 @@
+#pragma once
+
+// The run-time services for tests: every message box must be expected, in order,
+// and gets its queued answer; modal windows are driven by queued callbacks; the
+// clock stands still. A message nobody expected, or an expectation left over when
+// the test ends, fails the test.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/ui.h"
+
+namespace testing_support {
+
+class ScriptedUi : public runtime::Ui {
+public:
+    struct Message {
+        std::string text;
+        int buttons = 0;
+        std::string title;
+    };
+
+    ScriptedUi();  // installs itself
+    ~ScriptedUi() override;  // uninstalls itself and checks that nothing is left over
+
+    // The next message box must show text; it is answered with answer.
+    ScriptedUi& expectMessage(std::string text, int answer = runtime::vbOK);
+    ScriptedUi& expectInput(std::string text);
+    // The next modal window is handed to driver, which presses its buttons; the
+    // window's result is what the driver returns.
+    ScriptedUi& onModal(std::function<int(QDialog&)> driver);
+
+    std::vector<Message> messages;
+    std::vector<std::string> sentKeys;
+    std::vector<std::string> opened;  // shellOpen targets
+    std::vector<std::pair<std::string, int>> helpShown;
+    int beeps = 0;
+    QDateTime clock{QDate(2026, 3, 14), QTime(9, 26, 53)};
+    runtime::OsVersion version{2, 6, 1, 7601, "Service Pack 1"};
+    std::map<std::string, std::string> environment;
+    std::string clipboard;
+    QImage clipboardImage;
+    std::vector<int> pointerHistory;
+
+    int msgBox(std::string_view prompt, int buttons, std::string_view title) override;
+    std::string inputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText) override;
+    void beep() override { ++beeps; }
+    void sendKeys(std::string_view keys) override { sentKeys.emplace_back(keys); }
+    void setMousePointer(int pointer) override;
+    int mousePointer() const override { return pointer_; }
+    void doEvents() override;
+    int showModal(QDialog& window) override;
+    void setClipboardText(std::string_view text) override { clipboard = text; }
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardPicture(const QImage& picture) override { clipboardImage = picture; }
+    QImage clipboardPicture() override { return clipboardImage; }
+    bool shellOpen(std::string_view target) override;
+    void showHelp(std::string_view helpFile, int context) override;
+    bool setTopmost(QWidget&) override { return true; }
+    QDateTime now() override { return clock; }
+    std::string environ(std::string_view name) override;
+    runtime::OsVersion osVersion() override { return version; }
+
+private:
+    struct Expected {
+        std::string text;
+        int answer;
+    };
+    std::deque<Expected> expectedMessages_;
+    std::deque<std::string> expectedInputs_;
+    std::deque<std::function<int(QDialog&)>> modalDrivers_;
+    int pointer_ = runtime::vbDefault;
+};
+
+}  // namespace testing_support
