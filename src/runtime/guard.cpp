@@ -15,11 +15,19 @@ ErrorHandler& handler() {
     return installed;
 }
 
+ErrorReport& current() {
+    static ErrorReport error;
+    return error;
+}
+
 }  // namespace
+
+const ErrorReport& Err() { return current(); }
 
 void setErrorHandler(ErrorHandler newHandler) { handler() = std::move(newHandler); }
 
 int reportError(const ErrorReport& report) {
+    current() = report;
     if (handler()) return handler()(report);
     std::cerr << report.module << "." << report.procedure << ": error " << report.number << " ("
               << report.description << ")\n";

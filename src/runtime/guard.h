@@ -41,7 +41,10 @@ using ErrorHandler = std::function<int(const ErrorReport&)>;
 // Installs the handler; an empty one goes back to the default, which writes the
 // report to standard error and leaves the procedure.
 void setErrorHandler(ErrorHandler handler);
+// Makes the report VB's Err object and hands it to the handler.
 int reportError(const ErrorReport& report);
+// VB's Err object: the error being reported (number 0 when there is none).
+const ErrorReport& Err();
 
 // What the current exception says, as VB would report it.
 ErrorReport describeCurrentException(const char* module, const char* procedure, int line);

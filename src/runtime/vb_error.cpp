@@ -45,6 +45,7 @@ std::string VbError::standardDescription(int number) {
         {91, "Object variable or With block variable not set"},
         {94, "Invalid use of Null"},
         {380, "Invalid property value"},
+        {381, "Invalid property array index"},
         {438, "Object doesn't support this property or method"},
         {482, "Printer error"},
         {32755, "Cancel was selected."},

@@ -40,8 +40,16 @@ inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidPropertyValue = 380;
+inline constexpr int InvalidPropertyIndex = 381;
 inline constexpr int NoSuchMember = 438;
 inline constexpr int DialogCancelled = 32755;
 }  // namespace vberr
+
+// The object behind a pointer the IDE handed out, or VB's error 91 for Nothing.
+template <class T>
+T& objectOf(T* object) {
+    if (!object) throw VbError(vberr::ObjectNotSet);
+    return *object;
+}
 
 }  // namespace runtime

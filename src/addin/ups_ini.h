@@ -1,0 +1,35 @@
+#pragma once
+
+// The settings file: every read and write names the file set by Ini_Init, and every
+// operation but Ini_GetString_NoKamro puts the tool prefix set by Ini_Kamro in front
+// of the section name. There is no cache; each call goes to the file.
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/variant.h"
+
+namespace UPs_Ini {
+
+void Ini_Init(const std::string& path);
+void Ini_Kamro(const std::string& name);
+
+std::string Ini_GetString(const std::string& section, const std::string& key,
+                          const std::string& defaultValue);
+std::string Ini_GetString_NoKamro(const std::string& section, const std::string& key,
+                                  const std::string& defaultValue);
+std::int32_t Ini_GetLong(const std::string& section, const std::string& key,
+                         std::int16_t defaultValue);
+// A Boolean is written as "-1" or "0", anything else as its text. True when written.
+bool Ini_PutVar(const std::string& section, const std::string& key, const runtime::Variant& value);
+
+// Entries "key=value", each followed by one NUL.
+std::string Ini_GetSection(const std::string& section);
+// entries: "key=value" each followed by one NUL, one more NUL at the end.
+void Ini_PutSection(const std::string& section, const std::string& entries);
+
+// A multi-line text as one string expression of generated code, and back.
+std::string String_VB2INI(const std::string& text);
+std::string String_INI2VB(const std::string& expression);
+
+}  // namespace UPs_Ini

@@ -1,0 +1,179 @@
+#include "services/ups_wizard.h"
+
+#include <QListWidget>
+
+#include "addin/ups_ini.h"
+#include "errorkamro/pattern_string.h"
+#include "runtime/ansi.h"
+#include "runtime/guard.h"
+#include "runtime/ui.h"
+#include "runtime/vb_error.h"
+#include "runtime/vb_string.h"
+#include "services/vb_inst.h"
+
+namespace UPs_Wizard {
+
+namespace {
+
+// The marker keeps a line's leading blanks, which the settings file would drop.
+constexpr std::string_view kLineMarker = "\xB5";
+constexpr std::string_view kMissingLine = "\xB3";
+constexpr int kMaxBlockLines = 99;
+constexpr const char* kLockTestName = "SourceSaveTest";
+constexpr const char* kDeclarations = "(Declarations)";
+
+// The rename test of one component; a zero gate flag means nothing to test.
+bool renameFails(vbide::VBComponent& component) {
+    if (component.flags() == 0) return false;
+    std::string name;
+    try {
+        name = component.name();
+        component.setName(kLockTestName);
+    } catch (const runtime::VbError&) {
+        return true;
+    }
+    component.setName(name);
+    return false;
+}
+
+bool isTestedType(vbide::ComponentType type) {
+    int number = static_cast<int>(type);
+    return number == 1 || number == 2 || (number >= 5 && number <= 9);
+}
+
+bool isFormLike(vbide::ComponentType type) {
+    int number = static_cast<int>(type);
+    return number >= 5 && number <= 9;
+}
+
+std::string kindSuffix(vbide::ProcKind kind) {
+    switch (kind) {
+        case vbide::ProcKind::Get: return " [GET]";
+        case vbide::ProcKind::Let: return " [LET]";
+        case vbide::ProcKind::Set: return " [SET]";
+        default: return {};
+    }
+}
+
+// Lone CRs and LFs (text from a Qt edit, a file with Unix line ends) become CR LF, so
+// that the splitting below finds every line.
+std::string withCrLfLines(const std::string& text) {
+    std::string unified = vb::Replace(vb::Replace(text, vb::vbCrLf, vb::vbLf), vb::vbCr, vb::vbLf);
+    return vb::Replace(unified, vb::vbLf, vb::vbCrLf);
+}
+
+}  // namespace
+
+std::string HoleBlocktext(const std::string& section) {
+    std::string text;
+    runtime::guarded("UPs_Wizard", "HoleBlocktext", [&](runtime::Guard& g) {
+        for (int n = 1; n <= kMaxBlockLines; ++n) {
+            std::string line = g([&] {
+                return vb::Trim(UPs_Ini::Ini_GetString(section, "Z" + std::to_string(n),
+                                                       std::string(kMissingLine)));
+            });
+            while (vb::StartsWith(vb::Trim(line), kLineMarker)) {
+                line = vb::Mid(vb::Trim(line), 2);
+            }
+            if (line == kMissingLine) break;
+            text += line;
+            text += vb::vbCrLf;
+        }
+        if (vb::EndsWith(text, vb::vbCrLf)) text.resize(text.size() - vb::vbCrLf.size());
+    });
+    return text;
+}
+
+void PutBlocktext(const std::string& section, const std::string& text) {
+    runtime::guarded("UPs_Wizard", "PutBlocktext", [&](runtime::Guard& g) {
+        PatternString& lines = sharedPatternString();
+        g([&] {
+            lines.SetText(withCrLfLines(text) + std::string(vb::vbCrLf));
+            lines.SetPattern("{[^\r\n]+}\r\n");
+        });
+        std::string entries;
+        for (int i = 0; i < lines.MatchCount(); ++i) {
+            lines.SelectMatch(i);
+            lines.SelectTag(0);
+            entries += "z" + std::to_string(i + 1) + "= " + std::string(kLineMarker) +
+                       lines.TagText() + '\0';
+        }
+        entries += '\0';
+        g([&] { UPs_Ini::Ini_PutSection(section, entries); });
+    });
+}
+
+ProcTableEntries ProcTable;
+
+bool VBP_ModuleLocked(const std::string& componentName, bool showMessage) {
+    vbide::VBComponents& components = runtime::objectOf(VBInst().activeVBProject()).vbComponents();
+    if (!componentName.empty()) {
+        if (!renameFails(components.item(componentName))) return false;
+        if (showMessage) runtime::ui().msgBox("Module cannot be modified (locked by SourceSafe etc.)");
+        return true;
+    }
+    for (vbide::VBComponent& component : components) {
+        if (!isTestedType(component.type()) || !renameFails(component)) continue;
+        if (showMessage) {
+            runtime::ui().msgBox(
+                "At least one module in current project cannot be modified (locked by SourceSafe "
+                "etc.)");
+        }
+        return true;
+    }
+    return false;
+}
+
+void VBP_ProcedureList(QListWidget& list, vbide::CodeModule& module) {
+    runtime::guarded("UPs_Wizard", "VBP_ProcedureList", [&](runtime::Guard& g) {
+        list.clear();
+        if (g([&] { return module.countOfLines(); }) == 0) return;
+        // Entries grow with the module: a table of fixed size would cut long modules.
+        ProcTable = {};
+        auto addEntry = [&](const std::string& name, std::int32_t kind, const std::string& display) {
+            ProcTable.ProcName.push_back(name);
+            ProcTable.ProcKind.push_back(kind);
+            ++ProcTable.ProcCount;
+            list.addItem(runtime::fromAnsi(display));
+            for (int i = 0; i < list.count(); ++i) {
+                if (list.item(i)->text() == runtime::fromAnsi(display)) {
+                    list.item(i)->setData(Qt::UserRole, ProcTable.ProcCount);
+                }
+            }
+        };
+        int declarations = g([&] { return module.countOfDeclarationLines(); });
+        if (declarations > 0) addEntry(kDeclarations, -1, kDeclarations);
+        std::string previousName;
+        vbide::ProcKind previousKind = vbide::ProcKind::Proc;
+        int last = g([&] { return module.countOfLines(); });
+        // Every procedure spans at least two lines, so every second line finds them all.
+        for (int line = declarations + 1; line <= last; line += 2) {
+            vbide::ProcedureRef proc = g([&] { return module.procOfLine(line); });
+            if (proc.name == previousName && proc.kind == previousKind) continue;
+            previousName = proc.name;
+            previousKind = proc.kind;
+            addEntry(proc.name, static_cast<std::int32_t>(proc.kind), proc.name + kindSuffix(proc.kind));
+        }
+        list.update();
+    });
+}
+
+void VBP_FormList(QListWidget& list) {
+    runtime::guarded("UPs_Wizard", "VBP_FormList", [&](runtime::Guard&) {
+        std::string selected;
+        try {
+            selected = runtime::objectOf(VBInst().selectedVBComponent()).name();
+        } catch (const runtime::VbError&) {
+        }
+        vbide::VBProject& project = runtime::objectOf(VBInst().activeVBProject());
+        for (vbide::VBComponent& component : project.vbComponents()) {
+            if (isFormLike(component.type())) list.addItem(runtime::fromAnsi(component.name()));
+        }
+        list.update();
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.item(i)->text() == runtime::fromAnsi(selected)) list.item(i)->setSelected(true);
+        }
+    });
+}
+
+}  // namespace UPs_Wizard

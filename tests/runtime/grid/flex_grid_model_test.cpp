@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/flex_grid.h"
+#include "runtime/vb_color.h"
+#include "runtime/vb_error.h"
+
+namespace {
+
+using runtime::FlexGrid;
+
+// Every row's cells joined by "|", rows joined by "/".
+std::string contents(const FlexGrid& grid) {
+    std::string all;
+    for (int row = 0; row < grid.rows(); ++row) {
+        if (row > 0) all += "/";
+        for (int col = 0; col < grid.cols(); ++col) {
+            if (col > 0) all += "|";
+            all += grid.textMatrix(row, col);
+        }
+    }
+    return all;
+}
+
+int errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const runtime::VbError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+TEST(FlexGridModel, StartsWithOneFixedRowAndColumnAndCurrentCellOneOne) {
+    FlexGrid grid;
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.cols(), 2);
+    EXPECT_EQ(grid.fixedRows(), 1);
+    EXPECT_EQ(grid.fixedCols(), 1);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_TRUE(grid.redraw());
+}
+
+TEST(FlexGridModel, GrowingKeepsEveryTextAndShrinkingKeepsWhatFits) {
+    FlexGrid grid;
+    grid.setTextMatrix(0, 0, "a");
+    grid.setTextMatrix(1, 1, "\xC4rger");
+    grid.setRows(4);
+    grid.setCols(3);
+    grid.setTextMatrix(3, 2, "z");
+    EXPECT_EQ(contents(grid), "a||/|\xC4rger|/||/||z");
+
+    grid.setRow(3);
+    grid.setCol(2);
+    grid.setRows(2);
+    grid.setCols(2);
+    EXPECT_EQ(contents(grid), "a|/|\xC4rger");
+    // The current cell follows the table back inside.
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.col(), 1);
+}
+
+TEST(FlexGridModel, AddItemSplitsAtTabsAndInsertsWhereAsked) {
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(1);
+    grid.addItem("1\tfirst\tx");
+    grid.addItem("2\tsecond");
+    grid.addItem("0\tinserted\ty\textra cell dropped", 1);
+    grid.addItem("");
+    EXPECT_EQ(contents(grid), "||/0|inserted|y/1|first|x/2|second|/||");
+}
+
+TEST(FlexGridModel, RemoveItemTakesAnyScrollableRowEvenTheLastOne) {
+    FlexGrid grid;
+    grid.setRows(1);
+    grid.addItem("1\ta");
+    grid.addItem("2\tb");
+    grid.setRow(2);
+    grid.removeItem(2);
+    EXPECT_EQ(contents(grid), "|/1|a");
+    EXPECT_EQ(grid.row(), 1);
+    grid.removeItem(1);
+    EXPECT_EQ(grid.rows(), 1);
+    EXPECT_EQ(grid.row(), 0);
+}
+
+TEST(FlexGridModel, TableWithoutRowsHasNoCurrentRowUntilOneIsAdded) {
+    FlexGrid grid;
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setCol(0);
+    grid.setRows(0);
+    EXPECT_EQ(grid.row(), -1);
+    EXPECT_EQ(errorOf([&] { grid.text(); }), 380);
+    grid.addItem("word\tcounterpart");
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.col(), 0);
+    EXPECT_EQ(grid.text(), "word");
+}
+
+TEST(FlexGridModel, FillStyleRepeatColoursTheWholeSelectionAndSingleOnlyTheCell) {
+    FlexGrid grid;
+    grid.setRows(5);
+    grid.setCols(5);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(3);
+    grid.setColSel(4);
+    grid.setFillStyle(FlexGrid::flexFillRepeat);
+    grid.setCellBackColor(runtime::rgb(255, 255, 192));
+    grid.setCellFontBold(true);
+    grid.setFillStyle(FlexGrid::flexFillSingle);
+    grid.setCellForeColor(runtime::vbRed);
+
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            grid.setRow(row);
+            grid.setCol(col);
+            bool inside = row >= 1 && row <= 3 && col >= 1;
+            SCOPED_TRACE(testing::Message() << "cell " << row << "," << col);
+            std::int32_t unset = row == 0 || col == 0 ? grid.backColorFixed() : grid.backColor();
+            EXPECT_EQ(grid.cellBackColor(), inside ? 12648447 : unset);
+            EXPECT_EQ(grid.cellFontBold(), inside);
+            bool red = row == 1 && col == 1;
+            std::int32_t foreUnset =
+                row == 0 || col == 0 ? grid.foreColorFixed() : grid.foreColor();
+            EXPECT_EQ(grid.cellForeColor(), red ? runtime::vbRed : foreUnset);
+        }
+    }
+}
+
+TEST(FlexGridModel, SettingRowOrColCollapsesThatSideOfTheSelection) {
+    FlexGrid grid;
+    grid.setRows(6);
+    grid.setCols(6);
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setRowSel(4);
+    grid.setColSel(5);
+    grid.setCol(3);
+    EXPECT_EQ(grid.rowSel(), 4);
+    EXPECT_EQ(grid.colSel(), 3);
+    grid.setRow(1);
+    EXPECT_EQ(grid.rowSel(), 1);
+}
+
+TEST(FlexGridModel, FormatStringGivesCaptionsAlignmentsAndMoreColumnsWhenNeeded) {
+    FlexGrid grid;
+    grid.setCols(9);
+    grid.setFormatString("|<Module/Procedure|^LineNo|OnError|^CallStack");
+    EXPECT_EQ(grid.cols(), 9);  // never fewer columns
+    std::vector<std::string> captions;
+    for (int col = 0; col < 5; ++col)
+        captions.push_back(grid.textMatrix(0, col));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"", "Module/Procedure", "LineNo", "OnError", "CallStack"}));
+    EXPECT_EQ(grid.colAlignment(1), FlexGrid::flexAlignLeftCenter);
+    EXPECT_EQ(grid.colAlignment(2), FlexGrid::flexAlignCenterCenter);
+    EXPECT_EQ(grid.colAlignment(3), FlexGrid::flexAlignGeneral);
+    EXPECT_EQ(grid.colAlignment(4), FlexGrid::flexAlignCenterCenter);
+    // A caption's column is made wide enough for it.
+    EXPECT_GT(grid.colWidth(1), grid.colWidth(3));
+
+    FlexGrid menu;
+    menu.setFormatString("<No|<Caption|>Name|<(n)|^Shortcut|^V|^E|^C|^W|^NP|>?-ID|<Tag");
+    EXPECT_EQ(menu.cols(), 12);
+    EXPECT_EQ(menu.textMatrix(0, 0), "No");
+    EXPECT_EQ(menu.textMatrix(0, 10), "?-ID");
+    EXPECT_EQ(menu.colAlignment(2), FlexGrid::flexAlignRightCenter);
+    EXPECT_EQ(menu.formatString(), "<No|<Caption|>Name|<(n)|^Shortcut|^V|^E|^C|^W|^NP|>?-ID|<Tag");
+}
+
+TEST(FlexGridModel, GroupMarksTravelWithTheirRows) {
+    FlexGrid grid;
+    grid.setRows(1);
+    grid.addItem("\tModule1");
+    grid.addItem("\t     Proc");
+    grid.setGroupRow(1, true);
+    grid.addItem("\tModule0", 1);
+    EXPECT_FALSE(grid.isGroupRow(1));
+    EXPECT_TRUE(grid.isGroupRow(2));
+    EXPECT_FALSE(grid.isGroupRow(3));
+    grid.removeItem(1);
+    EXPECT_TRUE(grid.isGroupRow(1));
+}
+
+TEST(FlexGridModel, ClearEmptiesCellsButKeepsTheSize) {
+    FlexGrid grid;
+    grid.setRows(3);
+    grid.setTextMatrix(2, 1, "x");
+    grid.setRow(2);
+    grid.setCellBackColor(runtime::vbRed);
+    grid.setGroupRow(2, true);
+    grid.clear();
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(2, 1), "");
+    EXPECT_EQ(grid.cellBackColor(), grid.backColor());
+    EXPECT_FALSE(grid.isGroupRow(2));
+}
+
+TEST(FlexGridModel, WidthsAndHeightsAreTwipsAndMinusOneRestoresTheDefault) {
+    FlexGrid grid;
+    int standard = grid.colWidth(1);
+    grid.setColWidth(1, 1500);
+    grid.setRowHeight(1, 0);
+    EXPECT_EQ(grid.colWidth(1), 1500);
+    EXPECT_EQ(grid.rowHeight(1), 0);
+    grid.setColWidth(1, -1);
+    EXPECT_EQ(grid.colWidth(1), standard);
+    EXPECT_EQ(standard % FlexGrid::kTwipsPerPixel, 0);
+}
+
+TEST(FlexGridModel, BadIndexesAndValuesRaiseVbErrors) {
+    FlexGrid grid;
+    grid.setRows(3);
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"TextMatrix past the last row", [&] { grid.textMatrix(3, 0); }, 381},
+        {"TextMatrix negative column", [&] { grid.setTextMatrix(0, -1, "x"); }, 381},
+        {"RemoveItem of a fixed row", [&] { grid.removeItem(0); }, 381},
+        {"RemoveItem past the end", [&] { grid.removeItem(3); }, 381},
+        {"AddItem into the fixed rows", [&] { grid.addItem("x", 0); }, 381},
+        {"AddItem past the end", [&] { grid.addItem("x", 4); }, 381},
+        {"ColWidth of a missing column", [&] { grid.colWidth(2); }, 381},
+        {"Row past the last row", [&] { grid.setRow(3); }, 380},
+        {"Col negative", [&] { grid.setCol(-1); }, 380},
+        {"Rows below the fixed rows", [&] { grid.setRows(0); }, 380},
+        {"FixedCols beyond Cols", [&] { grid.setFixedCols(3); }, 380},
+        {"FillStyle 2", [&] { grid.setFillStyle(2); }, 380},
+        {"ColAlignment 10", [&] { grid.setColAlignment(1, 10); }, 380},
+        {"ColWidth below -1", [&] { grid.setColWidth(1, -2); }, 380},
+        {"no such colour", [&] { grid.setCellBackColor(0x01000000); }, 380},
+        {"no such system colour", [&] { grid.setBackColorFixed(runtime::systemColor(99)); }, 380},
+        {"no such mouse pointer", [&] { grid.setMousePointer(16); }, 380},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(c.call), c.error) << c.what;
+    // Nothing of the above changed the table.
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.cellBackColor(), grid.backColor());
+}
+
+}  // namespace

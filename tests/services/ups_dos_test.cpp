@@ -1,0 +1,78 @@
+#include "services/ups_dos.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace {
+
+TEST(UpsDos, NameOnlyPfadKeepsTheFolderWithItsSeparator) {
+    struct Case {
+        std::string name, folder;
+    };
+    for (const auto& c : std::vector<Case>{{"C:\\Projekte\\Demo\\Demo.vbp", "C:\\Projekte\\Demo\\"},
+                                           {"Demo.vbp", "Demo.vbp"},
+                                           {"C:\\", "C:\\"},
+                                           {"/home/dev/Demo/Demo.vbp", "/home/dev/Demo/"},
+                                           {"Demo/Forms\\Main.frm", "Demo/Forms\\"},
+                                           {"", ""}}) {
+        EXPECT_EQ(UPs_DOS::DOS_NameOnlyPfad(c.name), c.folder) << c.name;
+    }
+}
+
+class KillOk : public ::testing::Test {
+  protected:
+    std::string create(const QString& name) {
+        QFile file(dir.path() + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return file.fileName().toStdString();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(KillOk, DeletesTheFileOrFindsItGoneAlready) {
+    std::string plain = create("ErrKamroDialog.frm");
+    EXPECT_TRUE(UPs_DOS::DOS_Kill_OK(plain));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(plain)));
+
+    create("Mixed.FRM");
+    std::string root = dir.path().toStdString();
+    EXPECT_TRUE(UPs_DOS::DOS_Kill_OK(root + "\\mixed.frm"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/Mixed.FRM"));
+
+    EXPECT_TRUE(UPs_DOS::DOS_Kill_OK(root + "/never.frm"));
+    EXPECT_TRUE(UPs_DOS::DOS_Kill_OK(root + "/no folder/never.frm"));
+}
+
+TEST_F(KillOk, WhatCannotBeDeletedStaysAndGivesFalse) {
+    std::string readOnly = create("Locked.frm");
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(readOnly), QFile::ReadOwner));
+    EXPECT_FALSE(UPs_DOS::DOS_Kill_OK(readOnly));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(readOnly)));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Folder.frm"));
+    EXPECT_FALSE(UPs_DOS::DOS_Kill_OK(dir.path().toStdString() + "/Folder.frm"));
+    EXPECT_TRUE(QDir(dir.path() + "/Folder.frm").exists());
+}
+
+TEST_F(KillOk, AFileInAFolderThatCannotBeWrittenStays) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    std::string inside = create("locked/Main.frm");
+    QString locked = dir.path() + "/locked";
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    bool mayWriteAnyway = false;
+    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        mayWriteAnyway = true;
+    } else {
+        EXPECT_FALSE(UPs_DOS::DOS_Kill_OK(inside));
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(inside)));
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (mayWriteAnyway) GTEST_SKIP() << "this user may write into any folder";
+}
+
+}  // namespace
