@@ -59,7 +59,7 @@ void ProzBalken::Zeigen(const std::string& title) {
 
 void ProzBalken::Del() {
     runtime::guarded("ProzBalken", "Del", [&](runtime::Guard& g) {
-        g([&] { move(-width(), y()); });
+        g([&] { move(-frameGeometry().width(), y()); });
         runtime::ui().doEvents();
     });
 }

@@ -1,0 +1,256 @@
+// Loading and writing a large project against the floor of plain file I/O, and
+// the procedure walks and line edits the add-in's tools run over big modules.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vbide/model/ide.h"
+#include "vbide/model/module_code.h"
+#include "vbide/model/project.h"
+
+namespace {
+
+constexpr int kModules = 200;
+constexpr int kLinesPerModule = 1000;
+
+std::string moduleText(int number) {
+    std::string text = "Attribute VB_Name = \"Module" + std::to_string(number) + "\"\r\n";
+    text += "Option Explicit\r\n";
+    text += "Private Const MODULE_NAME = \"Module" + std::to_string(number) + "\"\r\n";
+    text += "Private m_count As Long\r\n";
+    int lines = 4;
+    for (int proc = 0; lines + 20 <= kLinesPerModule; ++proc) {
+        std::string name = "Procedure" + std::to_string(proc);
+        text += "\r\n' " + name + " adds the values of a list and reports the total\r\n";
+        text += "Public Function " + name + "(ByVal first As Long, _\r\n";
+        text += "    ByVal last As Long) As Long\r\n";
+        text += "    Dim i As Long, total As Long\r\n";
+        text += "    For i = first To last\r\n";
+        text += "        If i Mod 2 = 0 Then\r\n";
+        text += "            total = total + i * 2\r\n";
+        text += "        Else\r\n";
+        text += "            total = total + i\r\n";
+        text += "        End If\r\n";
+        text += "    Next i\r\n";
+        text += "    Select Case total\r\n";
+        text += "        Case Is < 0: Debug.Print \"negative in \" & MODULE_NAME\r\n";
+        text += "        Case 0: Debug.Print \"zero\"\r\n";
+        text += "        Case Else: m_count = m_count + 1\r\n";
+        text += "    End Select\r\n";
+        text += "    " + name + " = total\r\n";
+        text += "End Function\r\n";
+        lines += 20;
+    }
+    while (lines++ < kLinesPerModule)
+        text += "' end of module\r\n";
+    return text;
+}
+
+void writePlain(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+std::string readPlain(const std::string& path) {
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    char buffer[65536];
+    std::size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, read);
+    std::fclose(file);
+    return bytes;
+}
+
+// A project of 200 modules and 200,000 lines, written once.
+class LargeProject {
+public:
+    LargeProject() {
+        std::string vbp = "Type=Exe\r\n";
+        for (int i = 1; i <= kModules; ++i) {
+            std::string name = "Module" + std::to_string(i);
+            files_.push_back(name + ".bas");
+            writePlain(folder() + "/" + files_.back(), moduleText(i));
+            vbp += "Module=" + name + "; " + name + ".bas\r\n";
+        }
+        vbp += "Name=\"Large\"\r\n";
+        files_.push_back("Large.vbp");
+        writePlain(folder() + "/Large.vbp", vbp);
+        // On the disk before anything is measured, so that no write-back of the
+        // new files runs during the measurements.
+        ::sync();
+    }
+    std::string folder() const { return dir_.path().toStdString(); }
+    std::string vbp() const { return folder() + "/Large.vbp"; }
+    const std::vector<std::string>& files() const { return files_; }
+
+private:
+    QTemporaryDir dir_;
+    std::vector<std::string> files_;
+};
+
+const LargeProject& largeProject() {
+    static const LargeProject project;
+    return project;
+}
+
+double secondsOf(const std::function<void()>& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs work, which loads the project into the model, writes it out and returns
+// the seconds that took, against the floor of the same files read into memory
+// and written out again with plain file I/O, in turns one first and then the
+// other. The time measured is the model's; "ratio" says how many times the floor
+// it takes. Copies are removed only at the end, so that no file system work of
+// removing them runs during a measurement.
+void againstPlainIo(benchmark::State& state,
+                    const std::function<double(const std::string& out)>& work) {
+    const LargeProject& project = largeProject();
+    std::vector<std::unique_ptr<QTemporaryDir>> copies;
+    double plainTotal = 0;
+    double modelTotal = 0;
+    bool plainFirst = false;
+    for (auto _ : state) {
+        std::string plainOut =
+            copies.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
+        std::string modelOut =
+            copies.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
+        auto plain = [&] {
+            plainTotal += secondsOf([&] {
+                std::vector<std::string> contents;
+                for (const std::string& file : project.files()) {
+                    contents.push_back(readPlain(project.folder() + "/" + file));
+                }
+                for (std::size_t i = 0; i < contents.size(); ++i) {
+                    writePlain(plainOut + "/" + project.files()[i], contents[i]);
+                }
+            });
+        };
+        if (plainFirst) plain();
+        double model = work(modelOut);
+        if (!plainFirst) plain();
+        plainFirst = !plainFirst;
+        modelTotal += model;
+        state.SetIterationTime(model);
+    }
+    state.counters["plain_ms"] =
+        benchmark::Counter(plainTotal * 1000 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = modelTotal / plainTotal;
+}
+
+void editEveryModule(vbide::model::Project& project) {
+    for (vbide::VBComponent& component : project.vbComponents()) {
+        component.codeModule()->replaceLine(1, "Option Explicit ' checked");
+    }
+}
+
+// Load and export of the untouched project.
+void BM_LoadAndExport(benchmark::State& state) {
+    againstPlainIo(state, [](const std::string& out) {
+        return secondsOf([&] {
+            vbide::model::Ide ide;
+            ide.open(largeProject().vbp());
+            ide.projects().front()->exportTo(out);
+        });
+    });
+}
+BENCHMARK(BM_LoadAndExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Load, one line changed in every module, and export: every file is written
+// from its lines.
+void BM_LoadEditAndExport(benchmark::State& state) {
+    againstPlainIo(state, [](const std::string& out) {
+        return secondsOf([&] {
+            vbide::model::Ide ide;
+            ide.open(largeProject().vbp());
+            editEveryModule(*ide.projects().front());
+            ide.projects().front()->exportTo(out);
+        });
+    });
+}
+BENCHMARK(BM_LoadEditAndExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Load, one line changed in every module, and save in place, on a copy of the
+// project made first (and not measured). Saving forces every file onto the disk
+// before it replaces the old one, so this measures the disk's flushes as much as
+// the model.
+void BM_LoadEditAndSave(benchmark::State& state) {
+    againstPlainIo(state, [](const std::string& out) {
+        const LargeProject& project = largeProject();
+        for (const std::string& file : project.files()) {
+            writePlain(out + "/" + file, readPlain(project.folder() + "/" + file));
+        }
+        return secondsOf([&] {
+            vbide::model::Ide ide;
+            ide.open(out + "/Large.vbp");
+            editEveryModule(*ide.projects().front());
+            ide.projects().front()->save();
+        });
+    });
+}
+BENCHMARK(BM_LoadEditAndSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the add-in's scans do: ProcOfLine on every line of every module.
+void BM_ProcOfLineOverEveryLine(benchmark::State& state) {
+    vbide::model::Ide ide;
+    ide.open(largeProject().vbp());
+    vbide::model::Project& project = *ide.projects().front();
+    for (auto _ : state) {
+        int owners = 0;
+        for (vbide::VBComponent& component : project.vbComponents()) {
+            vbide::CodeModule& module = *component.codeModule();
+            for (int line = 1; line <= module.countOfLines(); ++line) {
+                owners += !module.procOfLine(line).name.empty();
+            }
+        }
+        benchmark::DoNotOptimize(owners);
+    }
+    state.counters["lines"] = kModules * kLinesPerModule;
+}
+BENCHMARK(BM_ProcOfLineOverEveryLine)->Unit(benchmark::kMillisecond);
+
+// What instrumenting a module does: for every procedure find its body, number
+// each body line with ReplaceLine and insert a handler above its end.
+void BM_InstrumentEveryProcedure(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        vbide::model::Ide ide;
+        ide.open(largeProject().vbp());
+        vbide::CodeModule& module = *ide.projects().front()->vbComponents().item(1).codeModule();
+        state.ResumeTiming();
+        for (int proc = 0;; ++proc) {
+            std::string name = "Procedure" + std::to_string(proc);
+            int body;
+            try {
+                body = module.procBodyLine(name, vbide::ProcKind::Proc);
+            } catch (const std::exception&) {
+                break;
+            }
+            int line = body + 2;
+            int number = 50010;
+            while (module.procOfLine(line).name == name &&
+                   module.lines(line, 1) != "End Function") {
+                module.replaceLine(line, std::to_string(number) + " " + module.lines(line, 1));
+                number += 10;
+                ++line;
+            }
+            module.insertLines(line, "Exit Function\r\nErrKamro_OnError:\r\nResume Next");
+        }
+    }
+}
+BENCHMARK(BM_InstrumentEveryProcedure)->Unit(benchmark::kMillisecond);
+
+}  // namespace

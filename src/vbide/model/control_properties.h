@@ -1,0 +1,36 @@
+#pragma once
+
+#include "vbide/model/property_list.h"
+
+namespace vbide::model {
+
+class DesignerControl;
+struct PropertyInfo;
+
+// The properties of a control or of the form itself: those of its class, read as
+// the class default when the file leaves them out, and those its file holds. The
+// form's outer size and its scale are derived from its client area when the file
+// does not store them.
+class ControlPropertyHost : public PropertyHost {
+public:
+    explicit ControlPropertyHost(DesignerControl& control) : control_(control) {}
+
+    std::vector<std::string> propertyNames() const override;
+    std::string propertyName(std::string_view name) const override;
+    Variant readProperty(std::string_view name) const override;
+    void writeProperty(std::string_view name, const Variant& value) override;
+
+private:
+    const PropertyInfo* infoOf(std::string_view name) const;
+    Variant readStored(std::string_view name) const;
+    bool derivesOuterSize() const;
+    double twipsPerScaleUnit(bool vertical) const;
+    void writeName(const Variant& value);
+    void writeIndex(const Variant& value);
+    void writeOuterSize(std::string_view name, const Variant& value);
+    void writeLine(std::string_view name, const Variant& value);
+
+    DesignerControl& control_;
+};
+
+}  // namespace vbide::model

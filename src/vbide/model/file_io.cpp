@@ -1,0 +1,112 @@
+#include "vbide/model/file_io.h"
+
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <memory>
+
+#include "runtime/paths.h"
+
+namespace vbide::model {
+
+namespace {
+
+QString qtPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// Written beside the target and renamed over it, without waiting for the disk.
+std::string writeBesideThenRename(const std::string& path, std::string_view bytes,
+                                  const QFileInfo& target) {
+    std::string besidePath = path + ".vbide-new";
+    QFile beside(qtPath(besidePath));
+    if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // A folder still to be made, or a file left by a run that was cut short.
+        if (!QDir().mkpath(target.absolutePath())) return "the folder cannot be made";
+        beside.remove();
+        if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            return beside.errorString().toStdString();
+        }
+    }
+    bool written = beside.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                   static_cast<qint64>(bytes.size());
+    if (target.exists()) beside.setPermissions(target.permissions());
+    beside.close();
+    if (!written || beside.error() != QFile::NoError) {
+        std::string reason = beside.errorString().toStdString();
+        beside.remove();
+        return reason;
+    }
+    // The standard rename replaces the target in one step.
+    if (std::rename(besidePath.c_str(), path.c_str()) != 0) {
+        beside.remove();
+        return "the file cannot be replaced";
+    }
+    return {};
+}
+
+std::string writeAndFlush(const std::string& path, std::string_view bytes) {
+    QSaveFile file(qtPath(path));
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        return file.errorString().toStdString();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::string> readFileBytes(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
+    char buffer[65536];
+    std::size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        bytes.append(buffer, read);
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+namespace {
+
+// The file's own read-only mark counts, whoever runs the program.
+bool isWritable(const QFileInfo& info) {
+    return info.isWritable() && (info.permissions() & QFile::WriteOwner);
+}
+
+}  // namespace
+
+std::optional<std::string> readFileAnyCase(std::string& path) {
+    if (auto bytes = readFileBytes(path)) return bytes;
+    std::string found = runtime::nativePath(path);
+    if (found == path) return std::nullopt;
+    auto bytes = readFileBytes(found);
+    if (bytes) path = std::move(found);
+    return bytes;
+}
+
+bool fileIsWritable(const std::string& path) {
+    return isWritable(QFileInfo(qtPath(path)));
+}
+
+std::string writeFileAtomically(const std::string& path, std::string_view bytes, Flush flush) {
+    QFileInfo info(qtPath(path));
+    if (info.exists() && !isWritable(info)) return "the file is read-only";
+    if (flush == Flush::Lazily) return writeBesideThenRename(path, bytes, info);
+    if (!QDir().mkpath(info.absolutePath())) return "the folder cannot be made";
+    return writeAndFlush(path, bytes);
+}
+
+}  // namespace vbide::model

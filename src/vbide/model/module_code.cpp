@@ -1,0 +1,131 @@
+#include "vbide/model/module_code.h"
+
+#include "runtime/vb_error.h"
+#include "vbide/model/component.h"
+#include "vbide/model/pane.h"
+#include "vbide/model/vb_syntax.h"
+
+namespace vbide::model {
+
+using runtime::VbError;
+namespace vberr = runtime::vberr;
+
+namespace {
+
+// A line that cannot move a boundary of the partition.
+bool isPlainLine(std::string_view text) {
+    return !continuesOnNextLine(text) && !procedureDeclaration(text) && !endsProcedure(text);
+}
+
+}  // namespace
+
+ModuleCode::ModuleCode(Component& component, CodeText& code)
+    : component_(component), code_(code), pane_(std::make_unique<Pane>(*this)) {}
+
+ModuleCode::~ModuleCode() = default;
+
+VBComponent& ModuleCode::parent() {
+    return component_;
+}
+
+std::string ModuleCode::name() const {
+    return component_.name();
+}
+
+int ModuleCode::countOfLines() const {
+    return code_.count();
+}
+
+int ModuleCode::countOfDeclarationLines() const {
+    return partition().declarationLines();
+}
+
+std::string ModuleCode::lines(int startLine, int count) const {
+    if (count < 0) throw VbError(vberr::InvalidCall);
+    if (count == 0) return {};
+    if (startLine < 1 || startLine > code_.count()) throw VbError(vberr::SubscriptOutOfRange);
+    int last = std::min(code_.count(), startLine + count - 1);
+    std::string text;
+    for (int line = startLine; line <= last; ++line) {
+        if (line > startLine) text += "\r\n";
+        text += code_.text(line);
+    }
+    return text;
+}
+
+void ModuleCode::insertLines(int line, std::string_view text) {
+    if (line < 1 || line > code_.count() + 1) throw VbError(vberr::SubscriptOutOfRange);
+    std::vector<std::string> pieces = splitText(text);
+    int inserted = static_cast<int>(pieces.size());
+    code_.insert(line, std::move(pieces));
+    partition_.reset();
+    changed(line, 0, inserted);
+}
+
+void ModuleCode::deleteLines(int startLine, int count) {
+    if (count < 0) throw VbError(vberr::InvalidCall);
+    if (count == 0) return;
+    if (startLine < 1 || startLine + count - 1 > code_.count()) {
+        throw VbError(vberr::SubscriptOutOfRange);
+    }
+    code_.erase(startLine, count);
+    partition_.reset();
+    changed(startLine, count, 0);
+}
+
+void ModuleCode::replaceLine(int line, std::string_view text) {
+    if (line < 1 || line > code_.count()) throw VbError(vberr::SubscriptOutOfRange);
+    std::vector<std::string> pieces = splitText(text);
+    int inserted = static_cast<int>(pieces.size());
+    // Rewriting a statement inside a procedure body, as line numbering does line by
+    // line, leaves the partition as it is.
+    bool keepsPartition =
+        partition_ && inserted == 1 && isPlainLine(code_.text(line)) &&
+        isPlainLine(pieces.front()) && (line == 1 || !continuesOnNextLine(code_.text(line - 1))) &&
+        (partition_->procedures().empty() || line > partition_->procedures().front().bodyLine);
+    code_.replace(line, std::move(pieces));
+    if (!keepsPartition) partition_.reset();
+    changed(line, 1, inserted);
+}
+
+const Partition& ModuleCode::partition() const {
+    if (!partition_) partition_.emplace(code_);
+    return *partition_;
+}
+
+const ProcedureBlock& ModuleCode::procedure(std::string_view name, ProcKind kind) const {
+    const ProcedureBlock* block = partition().find(name, kind);
+    if (!block) throw VbError(vberr::SubNotDefined);
+    return *block;
+}
+
+int ModuleCode::procStartLine(std::string_view procName, ProcKind kind) const {
+    return procedure(procName, kind).startLine;
+}
+
+int ModuleCode::procBodyLine(std::string_view procName, ProcKind kind) const {
+    return procedure(procName, kind).bodyLine;
+}
+
+int ModuleCode::procCountLines(std::string_view procName, ProcKind kind) const {
+    const ProcedureBlock& block = procedure(procName, kind);
+    return block.endLine - block.startLine + 1;
+}
+
+ProcedureRef ModuleCode::procOfLine(int line) const {
+    if (line < 1 || line > code_.count()) throw VbError(vberr::SubscriptOutOfRange);
+    const ProcedureBlock* block = partition().blockOfLine(line);
+    if (!block) return {};
+    return {block->name, block->kind};
+}
+
+CodePane& ModuleCode::codePane() {
+    return *pane_;
+}
+
+void ModuleCode::changed(int firstLine, int removedCount, int insertedCount) {
+    pane_->linesChanged();
+    component_.codeChanged(firstLine, removedCount, insertedCount);
+}
+
+}  // namespace vbide::model

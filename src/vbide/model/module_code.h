@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "vbide/api/code.h"
+#include "vbide/model/code_text.h"
+#include "vbide/model/partition.h"
+
+namespace vbide::model {
+
+class Component;
+class Pane;
+
+// The code module of a component over its code lines. The partition into
+// declarations and procedures is worked out once after each edit, when it is
+// first asked for.
+class ModuleCode : public CodeModule {
+public:
+    ModuleCode(Component& component, CodeText& code);
+    ~ModuleCode() override;
+
+    VBComponent& parent() override;
+    std::string name() const override;
+    int countOfLines() const override;
+    int countOfDeclarationLines() const override;
+    std::string lines(int startLine, int count) const override;
+    void insertLines(int line, std::string_view text) override;
+    void deleteLines(int startLine, int count = 1) override;
+    void replaceLine(int line, std::string_view text) override;
+    int procStartLine(std::string_view procName, ProcKind kind) const override;
+    int procBodyLine(std::string_view procName, ProcKind kind) const override;
+    int procCountLines(std::string_view procName, ProcKind kind) const override;
+    ProcedureRef procOfLine(int line) const override;
+    CodePane& codePane() override;
+
+    Component& component() { return component_; }
+    Pane& pane() { return *pane_; }
+
+private:
+    const Partition& partition() const;
+    const ProcedureBlock& procedure(std::string_view name, ProcKind kind) const;
+    void changed(int firstLine, int removedCount, int insertedCount);
+
+    Component& component_;
+    CodeText& code_;
+    mutable std::optional<Partition> partition_;
+    std::unique_ptr<Pane> pane_;
+};
+
+}  // namespace vbide::model

@@ -1,0 +1,95 @@
+#include "vbide/model/partition.h"
+
+#include <algorithm>
+
+#include "vbide/model/vb_syntax.h"
+
+namespace vbide::model {
+
+namespace {
+
+struct LogicalLine {
+    int first = 0;  // physical lines, from 1
+    int last = 0;
+    std::string joined;
+};
+
+// Walks the logical lines of the code, continuations joined.
+template <class Visit>
+void forEachLogicalLine(const CodeText& code, Visit visit) {
+    const auto& lines = code.lines();
+    LogicalLine logical;
+    int n = static_cast<int>(lines.size());
+    for (int i = 0; i < n; ++i) {
+        logical.first = i + 1;
+        logical.joined = lines[static_cast<std::size_t>(i)].text;
+        while (continuesOnNextLine(lines[static_cast<std::size_t>(i)].text) && i + 1 < n) {
+            ++i;
+            logical.joined += ' ';
+            logical.joined += lines[static_cast<std::size_t>(i)].text;
+        }
+        logical.last = i + 1;
+        visit(logical);
+    }
+}
+
+}  // namespace
+
+Partition::Partition(const CodeText& code) {
+    struct Found {
+        ProcedureBlock block;
+        int closingLine = 0;  // 0 while no End line was seen
+    };
+    std::vector<Found> found;
+    int lastDeclaration = 0;
+    forEachLogicalLine(code, [&](const LogicalLine& line) {
+        if (auto declaration = procedureDeclaration(line.joined)) {
+            Found next;
+            next.block.name = std::move(declaration->name);
+            next.block.kind = declaration->kind;
+            next.block.bodyLine = line.first;
+            found.push_back(std::move(next));
+        } else if (found.empty()) {
+            if (!isBlankCommentOrDirective(line.joined)) lastDeclaration = line.last;
+        } else if (found.back().closingLine == 0 && endsProcedure(line.joined)) {
+            found.back().closingLine = line.last;
+        }
+    });
+    if (found.empty()) {
+        declarationLines_ = code.count();
+        return;
+    }
+    declarationLines_ = lastDeclaration;
+    int start = lastDeclaration + 1;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        ProcedureBlock block = std::move(found[i].block);
+        block.startLine = start;
+        if (i + 1 == found.size()) {
+            block.endLine = code.count();
+        } else if (found[i].closingLine != 0) {
+            block.endLine = found[i].closingLine;
+        } else {
+            // Without its End line a procedure reaches to the next declaration.
+            block.endLine = found[i + 1].block.bodyLine - 1;
+        }
+        start = block.endLine + 1;
+        procedures_.push_back(std::move(block));
+    }
+}
+
+const ProcedureBlock* Partition::blockOfLine(int line) const {
+    if (line <= declarationLines_) return nullptr;
+    auto after = std::upper_bound(procedures_.begin(), procedures_.end(), line,
+                                  [](int l, const ProcedureBlock& b) { return l < b.startLine; });
+    if (after == procedures_.begin()) return nullptr;
+    return &*std::prev(after);
+}
+
+const ProcedureBlock* Partition::find(std::string_view name, ProcKind kind) const {
+    for (const ProcedureBlock& block : procedures_) {
+        if (block.kind == kind && sameName(block.name, name)) return &block;
+    }
+    return nullptr;
+}
+
+}  // namespace vbide::model

@@ -1,0 +1,273 @@
+#include "vbide/model/project.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "runtime/paths.h"
+#include "runtime/vb_error.h"
+#include "runtime/vb_string.h"
+#include "vbide/model/component.h"
+#include "vbide/model/file_io.h"
+#include "vbide/model/ide.h"
+#include "vbide/model/ide_window.h"
+#include "vbide/model/module_code.h"
+#include "vbide/model/pane.h"
+#include "vbide/model/property_format.h"
+#include "vbide/model/vb_syntax.h"
+
+namespace vbide::model {
+
+using runtime::VbError;
+namespace vberr = runtime::vberr;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kInvalidFileFormat = 321;
+constexpr int kNameConflict = 32813;
+
+ProjectType projectType(std::string_view text) {
+    if (sameName(text, "OleExe")) return ProjectType::ActiveXExe;
+    if (sameName(text, "OleDll")) return ProjectType::ActiveXDll;
+    if (sameName(text, "Control")) return ProjectType::ActiveXControl;
+    return ProjectType::StandardExe;
+}
+
+ComponentType typeOfFile(const std::string& path) {
+    std::string extension = vb::UCase(fs::path(path).extension().string());
+    if (extension == ".BAS") return ComponentType::StdModule;
+    if (extension == ".CLS") return ComponentType::ClassModule;
+    if (extension == ".FRM") return ComponentType::VBForm;
+    if (extension == ".CTL") return ComponentType::UserControl;
+    if (extension == ".PAG") return ComponentType::PropPage;
+    if (extension == ".DOB") return ComponentType::DocObject;
+    if (extension == ".RES") return ComponentType::ResFile;
+    if (extension == ".DSR") return ComponentType::ActiveXDesigner;
+    return ComponentType::RelatedDocument;
+}
+
+// A path of the project file, with backslashes, from the project's folder. Its
+// case is settled when the file is read (readFileAnyCase).
+std::string resolve(const std::string& folder, const std::string& written) {
+    std::string path = written;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path.empty() || path[0] != '/' ? folder + "/" + path : path;
+}
+
+}  // namespace
+
+int ComponentCollection::count() const {
+    return static_cast<int>(project_.components().size());
+}
+
+VBComponent& ComponentCollection::item(int index) {
+    const auto& components = project_.components();
+    if (index < 1 || index > static_cast<int>(components.size())) {
+        throw VbError(vberr::SubscriptOutOfRange);
+    }
+    return *components[static_cast<std::size_t>(index - 1)];
+}
+
+VBComponent& ComponentCollection::item(std::string_view name) {
+    if (Component* component = project_.find(name)) return *component;
+    throw VbError(vberr::SubscriptOutOfRange);
+}
+
+VBComponent& ComponentCollection::addFile(std::string_view fileName) {
+    return project_.add(std::string(fileName));
+}
+
+void ComponentCollection::remove(VBComponent& component) {
+    auto* found = dynamic_cast<Component*>(&component);
+    if (!found || &found->owner() != &project_) throw VbError(vberr::InvalidCall);
+    project_.remove(*found);
+}
+
+Project::Project(Ide& ide, std::string path, ProjectFile file)
+    : ide_(ide), path_(std::move(path)), file_(std::move(file)) {
+    name_ = file_.setting("Name");
+    if (name_.empty()) name_ = "Project1";
+    type_ = projectType(file_.setting("Type"));
+}
+
+Project::~Project() = default;
+
+std::unique_ptr<Project> Project::load(Ide& ide, const std::string& path, LoadProblems& problems) {
+    std::string native = runtime::nativePath(path);
+    std::error_code error;
+    native = fs::absolute(native, error).lexically_normal().string();
+    auto bytes = readFileBytes(native);
+    if (!bytes || fs::is_directory(native, error)) throw VbError(vberr::FileNotFound);
+    if (isBinary(*bytes)) throw VbError(kInvalidFileFormat);
+    auto project = std::unique_ptr<Project>(new Project(ide, native, ProjectFile(*bytes)));
+    std::string folder = project->folder();
+    std::set<std::string> names;
+    for (ProjectLine& line : project->file_.lines()) {
+        auto type = line.memberType();
+        if (!type) continue;
+        std::string file = resolve(folder, line.memberPath());
+        auto component = Component::load(*project, *type, line.memberName(), file, problems);
+        if (!component) continue;
+        if (!names.insert(vb::UCase(component->name())).second) {
+            problems.push_back(
+                {file, 0, "a component named " + component->name() + " is loaded already"});
+        }
+        component->setProjectLine(&line);
+        project->components_.push_back(std::move(component));
+    }
+    return project;
+}
+
+std::string Project::folder() const {
+    return fs::path(path_).parent_path().string();
+}
+
+Component* Project::find(std::string_view name) const {
+    for (const auto& component : components_) {
+        if (sameName(component->name(), name)) return component.get();
+    }
+    return nullptr;
+}
+
+std::string Project::relativePath(const std::string& path) const {
+    std::string relative = fs::path(path).lexically_relative(folder()).string();
+    if (relative.empty()) relative = path;
+    std::replace(relative.begin(), relative.end(), '/', '\\');
+    return relative;
+}
+
+Component& Project::add(const std::string& path) {
+    std::error_code error;
+    std::string native = fs::absolute(runtime::nativePath(path), error).lexically_normal().string();
+    if (!fs::is_regular_file(native, error)) throw VbError(vberr::FileNotFound);
+    for (const auto& component : components_) {
+        if (fs::equivalent(component->path(), native, error)) throw VbError(vberr::InvalidCall);
+    }
+    ComponentType type = typeOfFile(native);
+    LoadProblems problems;
+    auto component = Component::load(*this, type, {}, native, problems);
+    if (!component) throw VbError(vberr::FileNotFound);
+    if (hasCode(component->type()) && !component->isEditable()) throw VbError(kInvalidFileFormat);
+    if (find(component->name())) throw VbError(kNameConflict);
+    component->setProjectLine(
+        &file_.addMember(component->type(), component->name(), relativePath(native)));
+    fileChanged_ = true;
+    components_.push_back(std::move(component));
+    Component& added = *components_.back();
+    ide_.listeners().notify([this](ModelListener& listener) { listener.componentsChanged(*this); });
+    return added;
+}
+
+void Project::remove(Component& component) {
+    auto found = std::find_if(components_.begin(), components_.end(),
+                              [&](const auto& c) { return c.get() == &component; });
+    if (found == components_.end()) throw VbError(vberr::InvalidCall);
+    if (ide_.selectedVBComponent() == &component) ide_.selectComponent(nullptr);
+    if (IdeWindow* window = component.designerWindowIfAny()) window->setVisible(false);
+    if (ModuleCode* code = component.moduleCode()) code->pane().codeWindow().setVisible(false);
+    if (ProjectLine* line = component.projectLine()) file_.remove(*line);
+    component.setProjectLine(nullptr);
+    fileChanged_ = true;
+    removed_.push_back(std::move(*found));
+    components_.erase(found);
+    ide_.listeners().notify([this](ModelListener& listener) { listener.componentsChanged(*this); });
+}
+
+void Project::componentRenamed(Component& component, std::string_view oldName) {
+    ProjectLine* line = component.projectLine();
+    if (line && !line->memberName().empty()) {
+        std::string value = line->value();
+        value = component.name() + value.substr(value.find(';'));
+        line->setValue(value);
+        fileChanged_ = true;
+    }
+    // The startup form and the icon form follow their form's name.
+    for (ProjectLine& setting : file_.lines()) {
+        if (!sameName(setting.key(), "Startup") && !sameName(setting.key(), "IconForm")) continue;
+        auto value = unquote(std::string(trimCode(setting.value())));
+        if (value && sameName(*value, oldName)) {
+            setting.setValue(quote(component.name()));
+            fileChanged_ = true;
+        }
+    }
+}
+
+bool Project::isDirty() const {
+    return fileChanged_ || std::any_of(components_.begin(), components_.end(),
+                                       [](const auto& c) { return c->isDirty(); });
+}
+
+namespace {
+
+// Writes bytes unless the file holds them already.
+std::string writeIfDifferent(const std::string& path, const std::string& bytes) {
+    if (auto existing = readFileBytes(path); existing && *existing == bytes) return {};
+    return writeFileAtomically(path, bytes, Flush::ToDisk);
+}
+
+}  // namespace
+
+LoadProblems Project::save() {
+    LoadProblems problems;
+    for (const auto& component : components_) {
+        if (!component->isDirty() || !component->isEditable()) continue;
+        std::string failure = writeIfDifferent(component->path(), component->fileBytes());
+        if (failure.empty()) {
+            component->markSaved();
+        } else {
+            problems.push_back({component->path(), 0, "not saved: " + failure});
+        }
+    }
+    if (fileChanged_) {
+        std::string failure = writeIfDifferent(path_, file_.write());
+        if (failure.empty()) {
+            fileChanged_ = false;
+        } else {
+            problems.push_back({path_, 0, "not saved: " + failure});
+        }
+    }
+    return problems;
+}
+
+LoadProblems Project::exportTo(const std::string& target) {
+    LoadProblems problems;
+    auto put = [&](const std::string& source, std::string_view bytes) {
+        std::string relative = fs::path(source).lexically_relative(folder()).string();
+        if (relative.empty() || *fs::path(relative).begin() == "..") {
+            problems.push_back({source, 0, "outside the project folder; not exported"});
+            return;
+        }
+        // An export can always be made again: the system may write it when it likes.
+        std::string failure =
+            writeFileAtomically((fs::path(target) / relative).string(), bytes, Flush::Lazily);
+        if (!failure.empty()) problems.push_back({source, 0, "not exported: " + failure});
+    };
+    auto copy = [&](std::string source) {
+        if (auto bytes = readFileAnyCase(source)) {
+            put(source, *bytes);
+        } else {
+            problems.push_back({source, 0, "file not found; not exported"});
+        }
+    };
+    for (ProjectLine& line : file_.lines()) {
+        if (!line.isMember()) continue;
+        auto owner = std::find_if(components_.begin(), components_.end(),
+                                  [&](const auto& c) { return c->projectLine() == &line; });
+        if (owner == components_.end()) {
+            copy(resolve(folder(), line.memberPath()));
+            continue;
+        }
+        Component& component = **owner;
+        if (component.isEditable()) {
+            put(component.path(), component.fileBytes());
+        } else {
+            copy(component.path());
+        }
+        if (std::string side = component.sideFilePath(); !side.empty()) copy(side);
+    }
+    put(path_, file_.write());
+    return problems;
+}
+
+}  // namespace vbide::model

@@ -1,0 +1,108 @@
+#include "vbide/model/text_lines.h"
+
+#include <cstring>
+
+namespace vbide::model {
+
+namespace {
+
+// The next CR or LF from position from, or npos.
+std::size_t findLineEnd(std::string_view bytes, std::size_t from) {
+    const char* begin = bytes.data() + from;
+    std::size_t rest = bytes.size() - from;
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest));
+    std::size_t beforeLf = lf ? static_cast<std::size_t>(lf - begin) : rest;
+    if (const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', beforeLf))) {
+        return from + static_cast<std::size_t>(cr - begin);
+    }
+    return lf ? from + beforeLf : std::string_view::npos;
+}
+
+}  // namespace
+
+std::string_view lineEndText(LineEnd end) {
+    switch (end) {
+        case LineEnd::CrLf:
+            return "\r\n";
+        case LineEnd::Lf:
+            return "\n";
+        case LineEnd::Cr:
+            return "\r";
+        case LineEnd::None:
+            return {};
+    }
+    return {};
+}
+
+void LineReader::advance() {
+    if (next_ >= bytes_.size()) {
+        atEnd_ = true;
+        return;
+    }
+    ++number_;
+    std::size_t to = findLineEnd(bytes_, next_);
+    if (to == std::string_view::npos) {
+        line_ = {bytes_.substr(next_), LineEnd::None};
+        next_ = bytes_.size();
+        return;
+    }
+    LineEnd end = LineEnd::Lf;
+    std::size_t after = to + 1;
+    if (bytes_[to] == '\r') {
+        end = LineEnd::Cr;
+        if (after < bytes_.size() && bytes_[after] == '\n') {
+            end = LineEnd::CrLf;
+            ++after;
+        }
+    }
+    line_ = {bytes_.substr(next_, to - next_), end};
+    next_ = after;
+}
+
+LineEnd LineReader::usualEnd(std::string_view bytes) {
+    LineReader reader(bytes);
+    return reader.atEnd() || reader.line().end == LineEnd::None ? LineEnd::CrLf : reader.line().end;
+}
+
+bool LineReader::endsWithLineEnd(std::string_view bytes) {
+    return bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
+}
+
+std::vector<TextLine> splitLines(std::string_view bytes) {
+    std::vector<TextLine> lines;
+    for (LineReader reader(bytes); !reader.atEnd(); reader.advance())
+        lines.push_back(reader.line().copy());
+    return lines;
+}
+
+std::vector<std::string> splitText(std::string_view text) {
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t to = findLineEnd(text, from);
+        if (to == std::string_view::npos) {
+            pieces.emplace_back(text.substr(from));
+            return pieces;
+        }
+        pieces.emplace_back(text.substr(from, to - from));
+        from = to + 1;
+        if (text[to] == '\r' && from < text.size() && text[from] == '\n') ++from;
+    }
+}
+
+void TextWriter::add(std::string_view text, LineEnd end) {
+    if (pending_) bytes_ += lineEndText(pendingEnd_ == LineEnd::None ? usual_ : pendingEnd_);
+    bytes_ += text;
+    pending_ = true;
+    pendingEnd_ = end;
+}
+
+std::string TextWriter::finish() {
+    if (pending_ && finalLineEnd_) {
+        bytes_ += lineEndText(pendingEnd_ == LineEnd::None ? usual_ : pendingEnd_);
+    }
+    pending_ = false;
+    return std::move(bytes_);
+}
+
+}  // namespace vbide::model

@@ -1,0 +1,168 @@
+#include "vbide/model/vb_syntax.h"
+
+#include "runtime/vb_string.h"
+
+namespace vbide::model {
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isLetter(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
+}
+
+bool isNameChar(char c) {
+    return isLetter(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Reads words separated by blanks and tabs from a line.
+class Words {
+public:
+    explicit Words(std::string_view line) : line_(line) { skipSpace(); }
+
+    // The next word if it equals keyword (without regard to case), consumed.
+    bool take(std::string_view keyword) {
+        std::string_view word = peek();
+        if (!sameName(word, keyword)) return false;
+        pos_ += word.size();
+        if (pos_ < line_.size() && !isSpace(line_[pos_])) {
+            pos_ -= word.size();
+            return false;
+        }
+        skipSpace();
+        return true;
+    }
+
+    // A run of name characters; brackets allow any name, as VB's escaped names do.
+    std::string_view name() {
+        std::size_t from = pos_;
+        if (pos_ < line_.size() && line_[pos_] == '[') {
+            std::size_t close = line_.find(']', pos_);
+            if (close == std::string_view::npos) return {};
+            pos_ = close + 1;
+            return line_.substr(from + 1, close - from - 1);
+        }
+        while (pos_ < line_.size() && isNameChar(line_[pos_]))
+            ++pos_;
+        return line_.substr(from, pos_ - from);
+    }
+
+    std::string_view rest() const { return line_.substr(pos_); }
+
+private:
+    std::string_view peek() const {
+        std::size_t to = pos_;
+        while (to < line_.size() && isNameChar(line_[to]))
+            ++to;
+        return line_.substr(pos_, to - pos_);
+    }
+    void skipSpace() {
+        while (pos_ < line_.size() && isSpace(line_[pos_]))
+            ++pos_;
+    }
+
+    std::string_view line_;
+    std::size_t pos_ = 0;
+};
+
+// Skips a leading line number or label ("100 ", "Retry: ").
+std::string_view afterLineLabel(std::string_view line) {
+    line = trimCode(line);
+    std::size_t i = 0;
+    if (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+            ++i;
+        if (i < line.size() && line[i] == ':') ++i;
+        return trimCode(line.substr(i));
+    }
+    while (i < line.size() && isNameChar(line[i]))
+        ++i;
+    if (i > 0 && i < line.size() && line[i] == ':' && isLetter(line[0])) {
+        return trimCode(line.substr(i + 1));
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string_view trimCode(std::string_view line) {
+    std::size_t first = 0;
+    while (first < line.size() && isSpace(line[first]))
+        ++first;
+    std::size_t last = line.size();
+    while (last > first && isSpace(line[last - 1]))
+        --last;
+    return line.substr(first, last - first);
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return vb::Equals(a, b, vb::Compare::Text);
+}
+
+bool continuesOnNextLine(std::string_view line) {
+    std::size_t last = line.size();
+    while (last > 0 && isSpace(line[last - 1]))
+        --last;
+    return last >= 2 && line[last - 1] == '_' && isSpace(line[last - 2]);
+}
+
+std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) {
+    Words words(line);
+    words.take("Public") || words.take("Private") || words.take("Friend");
+    words.take("Static");
+    ProcedureDeclaration declaration;
+    if (words.take("Property")) {
+        if (words.take("Get")) {
+            declaration.kind = ProcKind::Get;
+        } else if (words.take("Let")) {
+            declaration.kind = ProcKind::Let;
+        } else if (words.take("Set")) {
+            declaration.kind = ProcKind::Set;
+        } else {
+            return std::nullopt;
+        }
+    } else if (!words.take("Sub") && !words.take("Function")) {
+        return std::nullopt;
+    }
+    std::string_view name = words.name();
+    if (name.empty()) return std::nullopt;
+    declaration.name = std::string(name);
+    return declaration;
+}
+
+bool endsProcedure(std::string_view line) {
+    Words words(afterLineLabel(line));
+    if (!words.take("End")) return false;
+    std::string_view kind = words.name();
+    if (!sameName(kind, "Sub") && !sameName(kind, "Function") && !sameName(kind, "Property")) {
+        return false;
+    }
+    std::string_view rest = trimCode(words.rest());
+    return rest.empty() || rest[0] == '\'' || rest[0] == ':';
+}
+
+bool isBlankCommentOrDirective(std::string_view line) {
+    line = trimCode(line);
+    if (line.empty() || line[0] == '\'' || line[0] == '#') return true;
+    return sameName(line.substr(0, 3), "Rem") && (line.size() == 3 || isSpace(line[3]));
+}
+
+bool isAttributeLine(std::string_view line) {
+    // Asked of every line read: the cheap test first.
+    return line.size() > 10 && (line[0] == 'A' || line[0] == 'a') && isSpace(line[9]) &&
+           sameName(line.substr(0, 9), "Attribute");
+}
+
+bool isValidName(std::string_view name) {
+    if (name.empty() || name.size() > 40 || !isLetter(name[0])) return false;
+    for (char c : name) {
+        if (!isNameChar(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace vbide::model

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the IDE recognises in a code line: procedure declarations and their ends,
+// comments and directives, continuations, attribute lines, names.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vbide/api/enums.h"
+
+namespace vbide::model {
+
+struct ProcedureDeclaration {
+    std::string name;
+    ProcKind kind = ProcKind::Proc;
+};
+
+// The line goes on in the next one: it ends in a blank and "_".
+bool continuesOnNextLine(std::string_view line);
+
+// A logical line (continuations joined) that declares a Sub, Function or Property.
+std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line);
+
+// "End Sub", "End Function" or "End Property", also after a line number or label.
+bool endsProcedure(std::string_view line);
+
+// Blank, a comment, or a conditional-compilation directive.
+bool isBlankCommentOrDirective(std::string_view line);
+
+// A hidden "Attribute ..." line.
+bool isAttributeLine(std::string_view line);
+
+// A name VB accepts for a module, form or control: a letter, then letters, digits
+// or "_", at most 40 characters.
+bool isValidName(std::string_view name);
+
+bool sameName(std::string_view a, std::string_view b);
+
+// Blanks and tabs, which VB treats alike in code.
+std::string_view trimCode(std::string_view line);
+
+}  // namespace vbide::model

@@ -1,0 +1,136 @@
+// How a module divides into declarations and procedure blocks, line by line.
+
+#include <gtest/gtest.h>
+
+#include "runtime/vb_error.h"
+#include "support/test_project.h"
+
+using testing_support::TestProject;
+using vbide::ProcKind;
+
+namespace {
+
+struct Procedure {
+    std::string name;
+    ProcKind kind;
+    int start;
+    int body;
+    int count;
+};
+
+struct PartitionCase {
+    std::string title;
+    std::vector<std::string> code;
+    int declarationLines;
+    // The owner of each line: "" for the declarations, "Name" or "Name[Get]" ...
+    std::vector<std::string> owners;
+    std::vector<Procedure> procedures;
+};
+
+std::string ownerText(const vbide::ProcedureRef& ref) {
+    static const char* kKinds[] = {"", "[Let]", "[Set]", "[Get]"};
+    return ref.name + kKinds[static_cast<int>(ref.kind)];
+}
+
+const std::vector<PartitionCase> kCases = {
+    {"worked example",
+     {"Option Explicit", "Private m_x As Long          ' trailing comment, same line",
+      "' note below the declarations", "", "' Adds two numbers", "Public Function Add(a, b)",
+      "    Add = a + b", "End Function", "' note below Add", "", "", "Private Sub Helper()",
+      "End Sub", ""},
+     2,
+     {"", "", "Add", "Add", "Add", "Add", "Add", "Add", "Helper", "Helper", "Helper", "Helper",
+      "Helper", "Helper"},
+     {{"Add", ProcKind::Proc, 3, 6, 6}, {"Helper", ProcKind::Proc, 9, 12, 6}}},
+    {"property Get and Let",
+     {"Private m_name As String", "", "Public Property Get Name() As String", "    Name = m_name",
+      "End Property", "", "' sets the name", "Public Property Let Name(ByVal value As String)",
+      "    m_name = value", "End Property"},
+     1,
+     {"", "Name[Get]", "Name[Get]", "Name[Get]", "Name[Get]", "Name[Let]", "Name[Let]", "Name[Let]",
+      "Name[Let]", "Name[Let]"},
+     {{"Name", ProcKind::Get, 2, 3, 4}, {"Name", ProcKind::Let, 6, 8, 5}}},
+    {"only declarations",
+     {"Option Explicit", "' constants", "Public Const A = 1", "", ""},
+     5,
+     {"", "", "", "", ""},
+     {}},
+    {"empty module", {}, 0, {}, {}},
+    {"blank lines before the first procedure",
+     {"", "", "Sub A()", "End Sub"},
+     0,
+     {"A", "A", "A", "A"},
+     {{"A", ProcKind::Proc, 1, 3, 4}}},
+    {"continued declarations, directives and a set property",
+     {"Private Declare Function GetTickCount Lib \"kernel32\" _", "    () As Long",
+      "#If Win32 Then", "#Const DEBUGGING = 1", "#End If", "Static Function Ticks( _",
+      "    ByVal start As Long) As Long", "    Ticks = GetTickCount() - start", "End Function",
+      "Friend Property Set Picture(ByVal value As Object)", "End Property", "' the end"},
+     2,
+     {"", "", "Ticks", "Ticks", "Ticks", "Ticks", "Ticks", "Ticks", "Ticks", "Picture[Set]",
+      "Picture[Set]", "Picture[Set]"},
+     {{"Ticks", ProcKind::Proc, 3, 6, 7}, {"Picture", ProcKind::Set, 10, 10, 3}}},
+    {"line numbers and labels before End",
+     {"Sub Numbered()", "10  x = 1", "20 End Sub", "Sub Labelled()", "Done: End Sub"},
+     0,
+     {"Numbered", "Numbered", "Numbered", "Labelled", "Labelled"},
+     {{"Numbered", ProcKind::Proc, 1, 1, 3}, {"Labelled", ProcKind::Proc, 4, 4, 2}}},
+};
+
+class PartitionTest : public ::testing::TestWithParam<PartitionCase> {};
+
+TEST_P(PartitionTest, DividesTheModuleLineByLine) {
+    const PartitionCase& c = GetParam();
+    TestProject tp;
+    tp.module("Module1", c.code).load();
+    vbide::CodeModule& module = tp.codeModule("Module1");
+
+    ASSERT_EQ(module.countOfLines(), static_cast<int>(c.code.size()));
+    EXPECT_EQ(module.countOfDeclarationLines(), c.declarationLines);
+    for (int line = 1; line <= module.countOfLines(); ++line) {
+        EXPECT_EQ(ownerText(module.procOfLine(line)), c.owners[static_cast<std::size_t>(line - 1)])
+            << "line " << line;
+    }
+    for (const Procedure& p : c.procedures) {
+        EXPECT_EQ(module.procStartLine(p.name, p.kind), p.start) << p.name;
+        EXPECT_EQ(module.procBodyLine(p.name, p.kind), p.body) << p.name;
+        EXPECT_EQ(module.procCountLines(p.name, p.kind), p.count) << p.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, PartitionTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (char c : info.param.title)
+        name += std::isalnum(c) ? c : '_';
+    return name;
+});
+
+int errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const runtime::VbError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+TEST(PartitionErrors, LinesOutsideTheModuleAndUnknownProceduresRaise) {
+    TestProject tp;
+    tp.module("Module1", {"Option Explicit", "Sub Main()", "End Sub"}).load();
+    vbide::CodeModule& module = tp.codeModule("Module1");
+
+    EXPECT_EQ(errorOf([&] { module.procOfLine(0); }), 9);
+    EXPECT_EQ(errorOf([&] { module.procOfLine(4); }), 9);
+    EXPECT_EQ(errorOf([&] { module.procStartLine("Missing", ProcKind::Proc); }), 35);
+    EXPECT_EQ(errorOf([&] { module.procBodyLine("Main", ProcKind::Get); }), 35);
+    EXPECT_EQ(errorOf([&] { module.procCountLines("Main", ProcKind::Let); }), 35);
+    EXPECT_EQ(module.procStartLine("MAIN", ProcKind::Proc), 2) << "names compare without case";
+}
+
+TEST(PartitionErrors, AnEmptyModuleHasNoLineOne) {
+    TestProject tp;
+    tp.module("Module1", {}).load();
+    EXPECT_EQ(errorOf([&] { tp.codeModule("Module1").procOfLine(1); }), 9);
+}
+
+}  // namespace
