@@ -7,8 +7,11 @@
 #include "runtime/flex_grid.h"
 #include "runtime/vb_color.h"
 #include "runtime/vb_error.h"
+#include "support/error_number.h"
 
 namespace {
+
+using testing_support::errorOf;
 
 using runtime::FlexGrid;
 
@@ -23,15 +26,6 @@ std::string contents(const FlexGrid& grid) {
         }
     }
     return all;
-}
-
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::VbError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 TEST(FlexGridModel, StartsWithOneFixedRowAndColumnAndCurrentCellOneOne) {

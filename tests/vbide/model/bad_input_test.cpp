@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "runtime/vb_error.h"
+#include "support/error_number.h"
 #include "support/model_assertions.h"
 #include "support/test_project.h"
 #include "vbide/model/component.h"
@@ -21,14 +22,7 @@ using testing_support::TestProject;
 
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::VbError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
 
 struct BadFile {
     std::string title;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/vb_error.h"
+#include "support/error_number.h"
 #include "support/model_assertions.h"
 #include "support/test_project.h"
 #include "vbide/model/project.h"
@@ -16,14 +17,7 @@ using vbide::ProcKind;
 
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::VbError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
 
 const std::vector<std::string> kListClass = {
     "Option Explicit",

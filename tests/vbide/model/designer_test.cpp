@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/vb_error.h"
+#include "support/error_number.h"
 #include "support/model_assertions.h"
 #include "support/test_project.h"
 #include "vbide/model/project.h"
@@ -14,14 +15,7 @@ using testing_support::TestProject;
 
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::VbError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
 
 std::string designerName(vbide::VBControl& control) {
     return control.properties().item("Name").value().toString();

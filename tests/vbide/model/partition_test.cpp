@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "runtime/vb_error.h"
+#include "support/error_number.h"
 #include "support/test_project.h"
 
 using testing_support::TestProject;
 using vbide::ProcKind;
 
 namespace {
+
+using testing_support::errorOf;
 
 struct Procedure {
     std::string name;
@@ -104,15 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Modules, PartitionTest, ::testing::ValuesIn(kCases), []
         name += std::isalnum(c) ? c : '_';
     return name;
 });
-
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::VbError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 TEST(PartitionErrors, LinesOutsideTheModuleAndUnknownProceduresRaise) {
     TestProject tp;

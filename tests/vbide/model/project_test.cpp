@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "runtime/vb_error.h"
+#include "support/error_number.h"
 #include "support/model_assertions.h"
 #include "support/test_project.h"
 #include "vbide/model/component.h"
@@ -23,14 +24,7 @@ using vbide::ComponentType;
 
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::VbError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
 
 void makeReadOnly(const std::string& path) {
     QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner | QFile::ReadUser);

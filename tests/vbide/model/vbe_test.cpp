@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "runtime/vb_error.h"
+#include "support/error_number.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
 #include "vbide/model/command_bar_model.h"
@@ -21,14 +22,7 @@ using vbide::Selection;
 
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::VbError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
 
 // Writes down what it hears, one line per report.
 class Recorder : public vbide::model::ModelListener {

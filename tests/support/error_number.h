@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "runtime/vb_error.h"
+
+namespace testing_support {
+
+// The VB error number the call raises, 0 when it raises none.
+inline int errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const runtime::VbError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+}  // namespace testing_support
