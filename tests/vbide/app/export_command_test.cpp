@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/model_assertions.h"
 #include "support/test_project.h"
+#include "vbide_process.h"
 
 using testing_support::crlfLines;
 using testing_support::fileHasBytes;
@@ -17,22 +16,11 @@ using testing_support::TestProject;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string errors;
-};
+using testing_support::Outcome;
 
 // Runs vbide with no display to talk to.
 Outcome runVbide(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + "/vbide", arguments);
-    if (!process.waitForFinished(60000)) return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError().toStdString()};
+    return testing_support::runVbide(arguments, testing_support::withoutDisplay());
 }
 
 TEST(ExportCommand, WritesTheDemoProjectByteForByte) {

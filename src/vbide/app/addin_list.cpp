@@ -1,0 +1,42 @@
+#include "vbide/app/addin_list.h"
+
+#include <limits>
+
+#include "runtime/private_profile.h"
+#include "runtime/vb_string.h"
+
+namespace vbide::app {
+
+std::vector<AddInEntry> readAddInList() {
+    // Read whole: a list longer than the add-in's own buffer must not come back cut.
+    std::string section = runtime::readProfileSection(kAddInSection, kAddInListFile,
+                                                      std::numeric_limits<int>::max() / 2);
+    std::vector<AddInEntry> entries;
+    std::size_t start = 0;
+    for (std::size_t end; (end = section.find('\0', start)) != std::string::npos; start = end + 1) {
+        std::string_view entry(section.data() + start, end - start);
+        auto equals = entry.find('=');
+        if (equals == std::string_view::npos) continue;
+        entries.push_back({std::string(entry.substr(0, equals)),
+                           static_cast<int>(vb::Val(entry.substr(equals + 1)))});
+    }
+    return entries;
+}
+
+void setAddInValue(std::string_view progId, int value) {
+    runtime::writeProfileString(kAddInSection, progId, std::to_string(value), kAddInListFile);
+}
+
+bool addToAddInList(std::string_view progId) {
+    for (const AddInEntry& entry : readAddInList()) {
+        if (vb::Equals(entry.progId, progId, vb::Compare::Text)) return false;
+    }
+    setAddInValue(progId, 1);
+    return true;
+}
+
+bool removeFromAddInList(std::string_view progId) {
+    return runtime::deleteProfileKey(kAddInSection, progId, kAddInListFile);
+}
+
+}  // namespace vbide::app

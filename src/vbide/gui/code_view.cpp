@@ -1,0 +1,356 @@
+#include "vbide/gui/code_view.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "runtime/ansi.h"
+#include "runtime/vb_error.h"
+#include "runtime/window_registry.h"
+#include "vbide/gui/code_highlighter.h"
+#include "vbide/model/component.h"
+#include "vbide/model/ide.h"
+#include "vbide/model/module_code.h"
+#include "vbide/model/pane.h"
+
+namespace vbide::gui {
+
+namespace {
+
+constexpr auto kGeneral = "(General)";
+constexpr auto kDeclarations = "(Declarations)";
+
+class SyncScope {
+public:
+    explicit SyncScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~SyncScope() { flag_ = was_; }
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+std::string joined(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+// The procedure box lists the module's procedures when it opens, not at every edit.
+class ProcedureBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+
+    void showPopup() override {
+        if (beforePopup) beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
+CodeView::CodeView(model::ModuleCode& module, QWidget* parent)
+    : QWidget(parent),
+      module_(module),
+      objects_(new QComboBox(this)),
+      procedures_(new ProcedureBox(this)),
+      editor_(new QPlainTextEdit(this)) {
+    setProperty(runtime::kWindowClassProperty, QStringLiteral("CodeWindow"));
+    auto* boxes = new QHBoxLayout;
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->setSpacing(2);
+    boxes->addWidget(objects_, 1);
+    boxes->addWidget(procedures_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(boxes);
+    layout->addWidget(editor_, 1);
+
+    objects_->addItem(QString::fromLatin1(kGeneral));
+    procedures_->addItem(QString::fromLatin1(kDeclarations));
+    procedures_->beforePopup = [this] { fillProcedures(); };
+    connect(procedures_, &QComboBox::activated, this, &CodeView::goToProcedure);
+
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    editor_->setFont(font);
+    editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor_->setTabStopDistance(4 * editor_->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    editor_->viewport()->installEventFilter(this);
+    new CodeHighlighter(editor_->document());
+
+    loadText();
+    connect(editor_->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) {
+                if (!syncing_) writeEdit(position, added);
+            });
+    // An add-in that edits line after line moves the caret as often; the procedure
+    // box catches up once it is done.
+    procedureLater_.setSingleShot(true);
+    connect(&procedureLater_, &QTimer::timeout, this, &CodeView::showCurrentProcedure);
+    connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (syncing_) {
+            procedureLater_.start(0);
+            return;
+        }
+        writePaneState();
+        showCurrentProcedure();
+    });
+    connect(editor_, &QPlainTextEdit::selectionChanged, this, [this] {
+        if (!syncing_) writePaneState();
+    });
+    connect(editor_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!syncing_) writePaneState();
+    });
+    module_.component().ide().addListener(*this);
+    showPaneState();
+    showCurrentProcedure();
+}
+
+CodeView::~CodeView() {
+    module_.component().ide().removeListener(*this);
+}
+
+model::Pane& CodeView::pane() {
+    return module_.pane();
+}
+
+void CodeView::loadText() {
+    SyncScope scope(syncing_);
+    int count = module_.countOfLines();
+    QString text = count > 0 ? runtime::fromAnsi(module_.lines(1, count)) : QString();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    editor_->setPlainText(text);
+    blockCount_ = editor_->document()->blockCount();
+}
+
+void CodeView::codeLinesChanged(CodeModule& module, int firstLine, int removedCount,
+                                int insertedCount) {
+    if (&module != &module_ || syncing_) return;
+    showLineChange(firstLine, removedCount, insertedCount);
+}
+
+void CodeView::codePaneChanged(CodePane& changed) {
+    if (&changed != &pane() || syncing_) return;
+    showPaneState();
+}
+
+// The editor's text cursors move with the text, so the caret stays on its line;
+// the top line is kept as it was.
+void CodeView::showLineChange(int firstLine, int removedCount, int insertedCount) {
+    SyncScope scope(syncing_);
+    QTextDocument& document = *editor_->document();
+    int count = module_.countOfLines();
+    bool wasEmpty = count - insertedCount + removedCount == 0;
+    QString inserted =
+        insertedCount > 0 ? runtime::fromAnsi(module_.lines(firstLine, insertedCount)) : QString();
+    inserted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    int top = editor_->verticalScrollBar()->value();
+    int left = editor_->horizontalScrollBar()->value();
+
+    QTextCursor cursor(&document);
+    if (count == 0 || wasEmpty) {
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(inserted);
+    } else if (removedCount > 0) {
+        QTextBlock from = document.findBlockByNumber(firstLine - 1);
+        QTextBlock to = document.findBlockByNumber(firstLine + removedCount - 2);
+        int start = from.position();
+        int end = to.position() + to.length() - 1;
+        if (insertedCount == 0) {
+            // The removed lines take one line break with them.
+            if (to.next().isValid()) {
+                ++end;
+            } else if (start > 0) {
+                --start;
+            }
+        }
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+    } else if (QTextBlock at = document.findBlockByNumber(firstLine - 1); at.isValid()) {
+        cursor.setPosition(at.position());
+        cursor.insertText(inserted + QLatin1Char('\n'));
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QLatin1Char('\n') + inserted);
+    }
+    blockCount_ = document.blockCount();
+    editor_->verticalScrollBar()->setValue(top);
+    editor_->horizontalScrollBar()->setValue(left);
+    writePaneState();
+}
+
+void CodeView::showPaneState() {
+    SyncScope scope(syncing_);
+    Selection selection = pane().getSelection();
+    QTextCursor cursor(editor_->document());
+    cursor.setPosition(documentPosition(selection.startLine, selection.startColumn));
+    cursor.setPosition(documentPosition(selection.endLine, selection.endColumn),
+                       QTextCursor::KeepAnchor);
+    editor_->setTextCursor(cursor);
+    editor_->verticalScrollBar()->setValue(pane().topLine() - 1);
+}
+
+int CodeView::documentPosition(int line, int column) const {
+    const QTextDocument& document = *editor_->document();
+    int block = std::clamp(line - 1, 0, document.blockCount() - 1);
+    QTextBlock text = document.findBlockByNumber(block);
+    return text.position() + std::clamp(column - 1, 0, text.length() - 1);
+}
+
+Selection CodeView::editorSelection() const {
+    QTextCursor cursor = editor_->textCursor();
+    const QTextDocument& document = *editor_->document();
+    auto place = [&](int position) {
+        QTextBlock block = document.findBlock(position);
+        return std::pair{block.blockNumber() + 1, position - block.position() + 1};
+    };
+    auto [startLine, startColumn] = place(cursor.selectionStart());
+    auto [endLine, endColumn] = place(cursor.selectionEnd());
+    return {startLine, startColumn, endLine, endColumn};
+}
+
+void CodeView::writeEdit(int position, int added) {
+    SyncScope scope(syncing_);
+    const QTextDocument& document = *editor_->document();
+    int blocks = document.blockCount();
+    int first = document.findBlock(position).blockNumber();
+    QTextBlock last = document.findBlock(position + added);
+    int newCount = (last.isValid() ? last.blockNumber() : blocks - 1) - first + 1;
+    int oldCount = newCount - (blocks - blockCount_);
+    blockCount_ = blocks;
+    int modelCount = module_.countOfLines();
+    if (first < 0 || oldCount < 0 || first + oldCount > modelCount) {
+        // A change the document reported in a way that does not add up: compare all.
+        first = 0;
+        oldCount = modelCount;
+        newCount = blocks;
+    }
+    std::vector<std::string> oldLines;
+    for (int line = first + 1; line <= first + oldCount; ++line)
+        oldLines.push_back(module_.lines(line, 1));
+    std::vector<std::string> newLines;
+    QTextBlock block = document.findBlockByNumber(first);
+    for (int i = 0; i < newCount && block.isValid(); ++i, block = block.next())
+        newLines.push_back(runtime::toAnsi(block.text()));
+    // An empty module shows as one empty line.
+    if (modelCount == 0 && blocks == 1 && newLines == std::vector<std::string>{""}) return;
+    try {
+        writeLines(first + 1, oldLines, newLines);
+    } catch (const runtime::VbError&) {
+        // The module refused the edit (it cannot be changed); show it as it is.
+        loadText();
+    }
+}
+
+// Only the lines between the unchanged head and tail are written, so a line that
+// moves down as a whole keeps its hidden attributes.
+void CodeView::writeLines(int firstLine, const std::vector<std::string>& oldLines,
+                          const std::vector<std::string>& newLines) {
+    std::size_t shorter = std::min(oldLines.size(), newLines.size());
+    std::size_t head = 0;
+    while (head < shorter && oldLines[head] == newLines[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           oldLines[oldLines.size() - 1 - tail] == newLines[newLines.size() - 1 - tail]) {
+        ++tail;
+    }
+    std::size_t oldMiddle = oldLines.size() - head - tail;
+    std::size_t newMiddle = newLines.size() - head - tail;
+    int line = firstLine + static_cast<int>(head);
+    std::size_t paired = std::min(oldMiddle, newMiddle);
+    for (std::size_t i = 0; i < paired; ++i) {
+        if (oldLines[head + i] != newLines[head + i])
+            module_.replaceLine(line + static_cast<int>(i), newLines[head + i]);
+    }
+    if (newMiddle > oldMiddle) {
+        module_.insertLines(line + static_cast<int>(paired),
+                            joined(newLines, head + paired, head + newMiddle));
+    } else if (oldMiddle > newMiddle) {
+        module_.deleteLines(line + static_cast<int>(paired),
+                            static_cast<int>(oldMiddle - newMiddle));
+    }
+}
+
+void CodeView::writePaneState() {
+    SyncScope scope(syncing_);
+    try {
+        Selection selection = editorSelection();
+        if (selection != pane().getSelection()) pane().setSelection(selection);
+        int top = editor_->verticalScrollBar()->value() + 1;
+        if (top != pane().topLine()) pane().setTopLine(top);
+    } catch (const runtime::VbError&) {
+        // The editor shows a line the module does not have yet; the next edit syncs.
+    }
+}
+
+void CodeView::writeVisibleLines() {
+    SyncScope scope(syncing_);
+    int lineHeight = std::max(1, editor_->fontMetrics().lineSpacing());
+    int visible = std::max(1, editor_->viewport()->height() / lineHeight);
+    if (visible != pane().countOfVisibleLines()) pane().setCountOfVisibleLines(visible);
+}
+
+bool CodeView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_->viewport() && event->type() == QEvent::Resize) writeVisibleLines();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CodeView::showCurrentProcedure() {
+    int line = editor_->textCursor().blockNumber() + 1;
+    if (line == caretLine_) return;
+    caretLine_ = line;
+    QString name = QString::fromLatin1(kDeclarations);
+    if (line <= module_.countOfLines()) {
+        std::string procedure = module_.procOfLine(line).name;
+        if (!procedure.empty()) name = runtime::fromAnsi(procedure);
+    }
+    procedures_->clear();
+    procedures_->addItem(name);
+}
+
+// Each entry keeps the line of its declaration.
+void CodeView::fillProcedures() {
+    QString current = procedures_->currentText();
+    procedures_->clear();
+    procedures_->addItem(QString::fromLatin1(kDeclarations), 1);
+    ProcedureRef previous;
+    for (int line = 1; line <= module_.countOfLines(); ++line) {
+        ProcedureRef procedure = module_.procOfLine(line);
+        if (procedure.name.empty() ||
+            (procedure.name == previous.name && procedure.kind == previous.kind)) {
+            continue;
+        }
+        previous = procedure;
+        QString name = runtime::fromAnsi(procedure.name);
+        if (procedures_->findText(name) >= 0) continue;
+        procedures_->addItem(name, module_.procBodyLine(procedure.name, procedure.kind));
+    }
+    procedures_->setCurrentIndex(std::max(0, procedures_->findText(current)));
+}
+
+void CodeView::goToProcedure(int index) {
+    int line = procedures_->itemData(index).toInt();
+    if (line < 1) return;
+    try {
+        pane().setSelection({line, 1, line, 1});
+    } catch (const runtime::VbError&) {
+        // The module changed since the list was made; nothing to go to.
+    }
+    editor_->setFocus();
+}
+
+}  // namespace vbide::gui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "vbide/api/code.h"
+#include "vbide/model/model_listener.h"
+
+class QComboBox;
+class QPlainTextEdit;
+
+namespace vbide::model {
+class ModuleCode;
+class Pane;
+}  // namespace vbide::model
+
+namespace vbide::gui {
+
+class ProcedureBox;
+
+// The inside of a code window: the object and procedure boxes over an editor that
+// is bound both ways to the module and its pane. Typing edits the module line by
+// line, so hidden member attributes stay with their lines; lines an add-in inserts,
+// deletes or replaces show at once, with the caret kept on its text and the top
+// line kept. Selection, top line and the number of visible lines go to the pane,
+// and what an add-in sets there shows in the editor.
+class CodeView : public QWidget, public model::ModelListener {
+    Q_OBJECT
+
+public:
+    explicit CodeView(model::ModuleCode& module, QWidget* parent = nullptr);
+    ~CodeView() override;
+
+    QPlainTextEdit& editor() { return *editor_; }
+    model::ModuleCode& module() { return module_; }
+
+    void codeLinesChanged(CodeModule& module, int firstLine, int removedCount,
+                          int insertedCount) override;
+    void codePaneChanged(CodePane& pane) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    model::Pane& pane();
+    void loadText();
+    void showLineChange(int firstLine, int removedCount, int insertedCount);
+    void showPaneState();
+    void writeEdit(int position, int added);
+    void writeLines(int firstLine, const std::vector<std::string>& oldLines,
+                    const std::vector<std::string>& newLines);
+    void writePaneState();
+    void writeVisibleLines();
+    Selection editorSelection() const;
+    int documentPosition(int line, int column) const;
+    void showCurrentProcedure();
+    void fillProcedures();
+    void goToProcedure(int index);
+
+    model::ModuleCode& module_;
+    QComboBox* objects_;
+    ProcedureBox* procedures_;
+    QPlainTextEdit* editor_;
+    // Set while one side is being brought in line with the other, so that the
+    // change does not echo back.
+    bool syncing_ = false;
+    int blockCount_ = 1;
+    int caretLine_ = 0;
+    QTimer procedureLater_;
+};
+
+}  // namespace vbide::gui

@@ -1,0 +1,45 @@
+#pragma once
+
+// Where a designer draws a form and its controls, in pixels of the form's client
+// area. Positions go through every container: a frame moves its controls by its
+// own position; a picture box and the form map them through their scale.
+
+#include <QLineF>
+#include <QRectF>
+#include <QSize>
+#include <QTransform>
+#include <string_view>
+
+#include "runtime/variant.h"
+#include "vbide/model/form_frame.h"
+
+namespace vbide::model {
+class DesignerControl;
+class FormDesigner;
+}  // namespace vbide::model
+
+namespace vbide::gui {
+
+// A property's value, or fallback when the control has no such property.
+runtime::Variant propertyOr(model::DesignerControl& control, std::string_view name,
+                            runtime::Variant fallback);
+
+// The frame drawn around the form: caption and border for forms and MDI forms,
+// nothing for user controls, property pages and user documents.
+model::FrameMetrics designerFrame(model::FormDesigner& designer);
+QSize clientSize(model::FormDesigner& designer);
+
+// Maps the coordinates of the controls inside container (the form included) to
+// client pixels.
+QTransform insideToClient(model::DesignerControl& container);
+// The control's rectangle in client pixels; a timer is a fixed icon at its place,
+// a line the rectangle its ends span.
+QRectF controlRect(model::DesignerControl& control);
+// A line control's ends in client pixels.
+QLineF lineEnds(model::DesignerControl& line);
+// The client area of a container control, where its controls show.
+QRectF insideRect(model::DesignerControl& container);
+
+inline constexpr int kTimerIconSize = 28;  // pixels, as the IDE shows invisible controls
+
+}  // namespace vbide::gui

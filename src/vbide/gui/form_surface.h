@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include "vbide/api/enums.h"
+#include "vbide/model/form_frame.h"
+
+namespace vbide::model {
+class DesignerControl;
+class FormDesigner;
+}  // namespace vbide::model
+
+namespace vbide::gui {
+
+// The form as its designer shows it: frame, caption bar, menu bar and every
+// control at its place. Its window class is the one the add-ins' window search
+// looks for ("ThunderForm", "ThunderMDIForm", ...), its text is the form's caption,
+// and its contents rectangle is the form's client area.
+class FormSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    FormSurface(model::FormDesigner& designer, QWidget* parent = nullptr);
+
+    static QString windowClassFor(ComponentType type);
+
+    // Takes size, caption and drawing from the form again.
+    void refresh();
+    model::FormDesigner& designer() { return designer_; }
+    // The control drawn at a point of the client area; nullptr for the form itself.
+    model::DesignerControl* controlAt(QPointF clientPoint);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void paintFrame(QPainter& painter, const model::FrameMetrics& frame);
+    void paintMenuBar(QPainter& painter, const QRect& bar);
+    void paintClientArea(QPainter& painter);
+    void paintSelection(QPainter& painter);
+
+    model::FormDesigner& designer_;
+};
+
+}  // namespace vbide::gui

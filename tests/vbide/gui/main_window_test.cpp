@@ -1,0 +1,138 @@
+// The main window: project window, opening components, unsaved changes and the
+// loader's problems.
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+#include "ide_fixture.h"
+#include "support/model_assertions.h"
+#include "vbide/gui/project_explorer.h"
+#include "vbide/model/project.h"
+
+using testing_support::formFile;
+using testing_support::moduleHasLines;
+
+namespace {
+
+class MainWindow : public testing_support::IdeFixture {
+protected:
+    QStringList treeLines() {
+        QStringList lines;
+        for (QTreeWidgetItemIterator it(&window->explorer()); *it; ++it) {
+            int depth = 0;
+            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+                ++depth;
+            lines << QString(2 * depth, ' ') + (*it)->text(0);
+        }
+        return lines;
+    }
+    QAction* menuAction(const QString& menu, const QString& text) {
+        for (QAction* top : window->menuBar()->actions()) {
+            if (top->text() != menu) continue;
+            for (QAction* action : top->menu()->actions()) {
+                if (action->text() == text) return action;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MainWindow, TheProjectWindowGroupsComponentsByKind) {
+    tp.copyOf(testing_support::sourceFolder() + "/examples/Demo", "Demo.vbp");
+    open();
+    EXPECT_EQ(window->windowTitle(), "AddressBook - Visual Basic [design]");
+    EXPECT_EQ(treeLines(),
+              (QStringList{"AddressBook (Demo.vbp)", "  Forms", "    frmMain (frmMain.frm)",
+                           "    frmContact (frmContact.frm)", "    frmAbout (frmAbout.frm)",
+                           "  Modules", "    modMain (modMain.bas)",
+                           "    modStorage (modStorage.bas)", "  Class Modules",
+                           "    CContact (CContact.cls)", "    CContacts (CContacts.cls)",
+                           "  User Controls", "    ctlSearchBox (ctlSearchBox.ctl)"}));
+}
+
+TEST_F(MainWindow, SelectingAndOpeningComponents) {
+    tp.module("Module1", {"Sub Main()", "End Sub"}).form("Form1", formFile("Form1", {}, {}));
+    vbide::model::Ide& ide = open();
+    vbide::gui::ProjectExplorer& explorer = window->explorer();
+
+    QTreeWidgetItem* form = explorer.itemOf(component("Form1"));
+    ASSERT_NE(form, nullptr);
+    explorer.setCurrentItem(form);
+    EXPECT_EQ(ide.selectedVBComponent(), &component("Form1"));
+    ide.selectComponent(&component("Module1"));
+    EXPECT_EQ(explorer.currentItem(), explorer.itemOf(component("Module1")));
+
+    // A double click opens a form's designer, a module's code window.
+    QRect place = explorer.visualItemRect(form);
+    QTest::mousePress(explorer.viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(explorer.viewport(), Qt::LeftButton, {}, place.center());
+    settle();
+    ASSERT_EQ(ide.activeWindow(), &component("Form1").designerWindow());
+    EXPECT_TRUE(subWindowOf(component("Form1").designerWindow())->isVisible());
+
+    // View Code opens the code window of the selected form.
+    QAction* viewCode = menuAction("&View", "&Code");
+    ASSERT_NE(viewCode, nullptr);
+    EXPECT_TRUE(viewCode->isEnabled());
+    viewCode->trigger();
+    settle();
+    vbide::CodePane* pane = ide.activeCodePane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(&pane->codeModule(), component("Form1").codeModule());
+    EXPECT_EQ(ide.activeWindow()->caption(), "Project1 - Form1 (Code)");
+}
+
+struct CloseCase {
+    int answer;
+    bool closes;
+    bool saved;
+};
+
+class UnsavedChanges : public MainWindow, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(UnsavedChanges, AreAskedAboutOnClose) {
+    tp.module("Module1", {"Sub Main()", "End Sub"});
+    open();
+    std::string before = testing_support::readBytes(tp.path("Module1.bas"));
+    component("Module1").codeModule()->insertLines(1, "Option Explicit");
+    ui.expectMessage(
+        "Save changes to the following files?\r\n\r\nProject1 (Project1.vbp)"
+        "\r\n    Module1 (Module1.bas)",
+        GetParam().answer);
+    window->close();
+    EXPECT_EQ(window->isVisible(), !GetParam().closes);
+    std::string after = testing_support::readBytes(tp.path("Module1.bas"));
+    EXPECT_EQ(after != before, GetParam().saved);
+    EXPECT_EQ(ui.messages.back().buttons, runtime::vbYesNoCancel | runtime::vbExclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnsavedChanges,
+                         ::testing::Values(CloseCase{runtime::vbYes, true, true},
+                                           CloseCase{runtime::vbNo, true, false},
+                                           CloseCase{runtime::vbCancel, false, false}));
+
+TEST_F(MainWindow, AnUnchangedProjectClosesWithoutAQuestion) {
+    tp.module("Module1", {"Sub Main()", "End Sub"});
+    open();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindow, ShowsTheLoadersProblemsOnce) {
+    tp.module("Module1", {"Sub Main()", "End Sub"}).projectLine("Module=Gone; Gone.bas");
+    window = std::make_unique<vbide::gui::MainWindow>(tp.load());
+    window->closeProjects();
+    ui.expectMessage("Some parts of 'Project1.vbp' could not be loaded as they are:\r\n" +
+                     tp.path("Gone.bas") + ": file not found or not readable");
+    EXPECT_TRUE(window->openProject(tp.vbpPath()));
+    EXPECT_EQ(window->ide().projects().size(), 1u);
+    EXPECT_EQ(ui.messages.size(), 1u);
+
+    ui.expectMessage("'" + tp.folder() + "/Missing.vbp' cannot be opened: File not found");
+    EXPECT_FALSE(window->openProject(tp.folder() + "/Missing.vbp"));
+    EXPECT_TRUE(window->ide().projects().empty());
+    EXPECT_EQ(window->windowTitle(), "Visual Basic [design]");
+}
+
+}  // namespace
