@@ -10,10 +10,14 @@
 #include <string_view>
 
 #include "errorkamro/dialog_settings.h"
+#include "errorkamro/errkamro_controls.h"
+#include "runtime/add_in_window.h"
 
-class ErrKamro : public QDialog {
+class ErrKamro : public runtime::AddInWindow, public ErrKamroControls {
     Q_OBJECT
 public:
+    static constexpr int kHelpContext = 120;
+
     ErrKamro();
 
     // Shows runtime::Err() for the module and procedure, modally; returns the index
@@ -24,4 +28,24 @@ public:
     void SetProgInfo(const std::string& text);
     // The part of s before its first NUL; empty when s holds no NUL.
     static std::string LPSTRToVBString(std::string_view s);
+
+    // The protocol files of the add-in: its folder, its base name and the extension
+    // (".EPT" the log, ".ERR" a saved protocol, ".pdf" a protocol printed to a file).
+    static std::string protocolFile(std::string_view extension);
+
+public slots:
+    // Only the continuation buttons end the dialog.
+    void reject() override {}
+
+private:
+    void continueWith(int answer);
+    void printProtocol();
+    void saveProtocol();
+    void mailProtocol();
+    void openWebPage();
+    std::string currentProtocol();
+
+    DialogSettings settings_;
+    int answer_ = 0;
+    bool waiting_ = false;
 };

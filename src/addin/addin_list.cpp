@@ -1,0 +1,48 @@
+#include "addin/addin_list.h"
+
+#include <string>
+#include <vector>
+
+#include "runtime/private_profile.h"
+#include "runtime/vb_string.h"
+
+namespace addin_list {
+
+namespace {
+
+constexpr std::string_view kFile = "VBADDIN.INI";
+constexpr std::string_view kSection = "Add-Ins32";
+
+// The whole section: a read that fills the buffer may have been cut short, so it is
+// read again into a larger one.
+std::string wholeSection() {
+    for (int buffer = runtime::kProfileSectionBuffer;; buffer *= 2) {
+        std::string entries = runtime::readProfileSection(kSection, kFile, buffer);
+        if (static_cast<int>(entries.size()) < buffer - 2) return entries;
+    }
+}
+
+bool isEntryOf(std::string_view entry, std::string_view progId) {
+    auto equals = entry.find('=');
+    std::string_view key = entry.substr(0, equals);
+    return vb::Equals(vb::Trim(key), progId, vb::Compare::Text);
+}
+
+}  // namespace
+
+void putEntryLast(std::string_view progId) {
+    std::string section = wholeSection();
+    std::string kept;
+    std::size_t start = 0;
+    std::size_t end = 0;
+    while ((end = section.find('\0', start)) != std::string::npos) {
+        std::string_view entry(section.data() + start, end - start);
+        if (!isEntryOf(entry, progId)) kept.append(entry).push_back('\0');
+        start = end + 1;
+    }
+    kept.append(progId).append("=1").push_back('\0');
+    kept.push_back('\0');
+    runtime::writeProfileSection(kSection, kept, kFile);
+}
+
+}  // namespace addin_list
