@@ -20,21 +20,21 @@ Begin VB.Form frmContact
       Top             =   240
       Width           =   1575
       Begin VB.Image imgPhoto 
-         Height          =   1050
+         Height          =   101
          Left            =   8
          Stretch         =   -1  'True
          Top             =   8
-         Width           =   1275
+         Width           =   85
       End
       Begin VB.Label lblNoPhoto 
          Alignment       =   2  'Center
          BackStyle       =   0  'Transparent
          Caption         =   "(no photo)"
-         Height          =   255
+         Height          =   17
          Left            =   4
          TabIndex        =   16
-         Top             =   92
-         Width           =   1395
+         Top             =   50
+         Width           =   93
       End
    End
    Begin VB.Frame fraAddress 

@@ -270,9 +270,9 @@ std::vector<ControlClass> buildClasses() {
                                 &kDrawing, &kScale},
                                {{"Align", K::Enum, "0", &kAlign},
                                 {"AutoSize", K::Boolean, "0"},
-                                {"BackColor", K::Color, "&H80000005&"},
+                                {"BackColor", K::Color, "&H8000000F&"},
                                 {"BorderStyle", K::Enum, "1", &kBorderStyle},
-                                {"ForeColor", K::Color, "&H80000008&"},
+                                {"ForeColor", K::Color, "&H80000012&"},
                                 {"Negotiate", K::Boolean, "0"},
                                 {"OLEDragMode", K::Enum, "0", &kOleDragMode}})});
     Group checkLike =

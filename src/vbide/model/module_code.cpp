@@ -1,5 +1,7 @@
 #include "vbide/model/module_code.h"
 
+#include <algorithm>
+
 #include "runtime/vb_error.h"
 #include "vbide/model/component.h"
 #include "vbide/model/pane.h"
@@ -57,8 +59,17 @@ void ModuleCode::insertLines(int line, std::string_view text) {
     if (line < 1 || line > code_.count() + 1) throw VbError(vberr::SubscriptOutOfRange);
     std::vector<std::string> pieces = splitText(text);
     int inserted = static_cast<int>(pieces.size());
+    // Statements inserted into a procedure body, as the add-in's generated blocks are,
+    // leave the partition as it is but for the lines that move.
+    bool keepsPartition = insideOneBody(line, line) &&
+                          std::all_of(pieces.begin(), pieces.end(),
+                                      [](const std::string& piece) { return isPlainLine(piece); });
     code_.insert(line, std::move(pieces));
-    partition_.reset();
+    if (keepsPartition) {
+        partition_->moveLines(line, inserted);
+    } else {
+        partition_.reset();
+    }
     changed(line, 0, inserted);
 }
 
@@ -68,8 +79,17 @@ void ModuleCode::deleteLines(int startLine, int count) {
     if (startLine < 1 || startLine + count - 1 > code_.count()) {
         throw VbError(vberr::SubscriptOutOfRange);
     }
+    int last = startLine + count - 1;
+    bool keepsPartition = insideOneBody(startLine, last);
+    for (int line = startLine; keepsPartition && line <= last; ++line) {
+        keepsPartition = isPlainLine(code_.text(line));
+    }
     code_.erase(startLine, count);
-    partition_.reset();
+    if (keepsPartition) {
+        partition_->moveLines(startLine, -count);
+    } else {
+        partition_.reset();
+    }
     changed(startLine, count, 0);
 }
 
@@ -79,13 +99,17 @@ void ModuleCode::replaceLine(int line, std::string_view text) {
     int inserted = static_cast<int>(pieces.size());
     // Rewriting a statement inside a procedure body, as line numbering does line by
     // line, leaves the partition as it is.
-    bool keepsPartition =
-        partition_ && inserted == 1 && isPlainLine(code_.text(line)) &&
-        isPlainLine(pieces.front()) && (line == 1 || !continuesOnNextLine(code_.text(line - 1))) &&
-        (partition_->procedures().empty() || line > partition_->procedures().front().bodyLine);
+    bool keepsPartition = inserted == 1 && insideOneBody(line, line) &&
+                          isPlainLine(code_.text(line)) && isPlainLine(pieces.front());
     code_.replace(line, std::move(pieces));
     if (!keepsPartition) partition_.reset();
     changed(line, 1, inserted);
+}
+
+bool ModuleCode::insideOneBody(int first, int last) const {
+    if (!partition_ || (first > 1 && continuesOnNextLine(code_.text(first - 1)))) return false;
+    const ProcedureBlock* block = partition_->blockOfLine(first);
+    return block && block->bodyLine < first && last <= block->endLine;
 }
 
 const Partition& ModuleCode::partition() const {

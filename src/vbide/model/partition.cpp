@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/vb_string.h"
 #include "vbide/model/vb_syntax.h"
 
 namespace vbide::model {
@@ -73,6 +74,7 @@ Partition::Partition(const CodeText& code) {
             block.endLine = found[i + 1].block.bodyLine - 1;
         }
         start = block.endLine + 1;
+        byName_.emplace(vb::UCase(block.name), procedures_.size());
         procedures_.push_back(std::move(block));
     }
 }
@@ -85,11 +87,25 @@ const ProcedureBlock* Partition::blockOfLine(int line) const {
     return &*std::prev(after);
 }
 
-const ProcedureBlock* Partition::find(std::string_view name, ProcKind kind) const {
-    for (const ProcedureBlock& block : procedures_) {
-        if (block.kind == kind && sameName(block.name, name)) return &block;
+void Partition::moveLines(int line, int count) {
+    for (ProcedureBlock& block : procedures_) {
+        if (block.startLine > line) {
+            block.startLine += count;
+            block.bodyLine += count;
+        }
+        if (block.endLine >= line) block.endLine += count;
     }
-    return nullptr;
+}
+
+const ProcedureBlock* Partition::find(std::string_view name, ProcKind kind) const {
+    const ProcedureBlock* found = nullptr;
+    auto [first, last] = byName_.equal_range(vb::UCase(name));
+    for (auto it = first; it != last; ++it) {
+        const ProcedureBlock& block = procedures_[it->second];
+        // The first of several blocks of one name and kind, as a walk in order finds it.
+        if (block.kind == kind && (!found || &block < found)) found = &block;
+    }
+    return found;
 }
 
 }  // namespace vbide::model

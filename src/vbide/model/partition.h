@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vbide/api/code.h"
@@ -32,10 +33,17 @@ public:
     const ProcedureBlock* blockOfLine(int line) const;
     // nullptr when the module has no such procedure.
     const ProcedureBlock* find(std::string_view name, ProcKind kind) const;
+    // Follows count lines inserted at line (count < 0: deleted from line on) inside the
+    // body of the procedure block that holds line, none of them able to move a
+    // boundary: that block grows or shrinks, the blocks after it move.
+    void moveLines(int line, int count);
 
 private:
     int declarationLines_ = 0;
     std::vector<ProcedureBlock> procedures_;
+    // The blocks by their names in capitals: the add-in asks for procedures by name
+    // over and over.
+    std::unordered_multimap<std::string, std::size_t> byName_;
 };
 
 }  // namespace vbide::model

@@ -111,6 +111,12 @@ bool continuesOnNextLine(std::string_view line) {
 }
 
 std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) {
+    // Every word a declaration can start with starts with P, F or S: most lines are
+    // turned away here, which matters because every line of every module is asked.
+    std::string_view code = trimCode(line);
+    if (code.empty() || std::string_view("PFSpfs").find(code.front()) == std::string_view::npos) {
+        return std::nullopt;
+    }
     Words words(line);
     words.take("Public") || words.take("Private") || words.take("Friend");
     words.take("Static");
@@ -135,7 +141,9 @@ std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) 
 }
 
 bool endsProcedure(std::string_view line) {
-    Words words(afterLineLabel(line));
+    std::string_view code = afterLineLabel(line);
+    if (code.empty() || (code.front() != 'E' && code.front() != 'e')) return false;
+    Words words(code);
     if (!words.take("End")) return false;
     std::string_view kind = words.name();
     if (!sameName(kind, "Sub") && !sameName(kind, "Function") && !sameName(kind, "Property")) {

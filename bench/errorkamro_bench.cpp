@@ -1,0 +1,320 @@
+// ErrorKamro over a generated project of 200,000 lines: the scan, the full apply (line
+// numbers, handlers and call-stack lines in every procedure) in memory, and the whole
+// run from disk to disk, against the floor of reading the project's files and writing
+// the instrumented files with plain file I/O in the same run.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "addin/ups_ini.h"
+#include "errorkamro/kamro_error.h"
+#include "runtime/flex_grid.h"
+#include "runtime/ui.h"
+#include "services/app_object.h"
+#include "services/ups_fa.h"
+#include "services/vb_inst.h"
+#include "vbide/model/ide.h"
+#include "vbide/model/project.h"
+#include "vbkamro/batch_ui.h"
+#include "vbkamro/vbkamro_command.h"
+
+namespace {
+
+constexpr int kModules = 200;
+constexpr int kLinesPerModule = 1000;
+
+// One procedure of 25 lines: comments above it, a continued declaration, a loop, a
+// label, a Select Case with a comment before its first Case, and directives.
+std::string procedureText(int number) {
+    std::string name = "Procedure" + std::to_string(number);
+    const char* kinds[] = {"Function", "Sub", "Property Get"};
+    std::string kind = kinds[number % 3];
+    std::string word = kind == "Property Get" ? "Property" : kind;
+    std::string text = "' " + name + " adds the values of a list\r\n";
+    text += "Public " + kind + " " + name + "(ByVal first As Long, _\r\n";
+    text += "    ByVal last As Long)" + std::string(word == "Sub" ? "" : " As Long") + "\r\n";
+    text += "    Dim i As Long, total As Long\r\n";
+    text += "    For i = first To last\r\n";
+    text += "        If i Mod 2 = 0 Then\r\n";
+    text += "            total = total + i * 2\r\n";
+    text += "        Else\r\n";
+    text += "            total = total + i\r\n";
+    text += "        End If\r\n";
+    text += "    Next i\r\n";
+    text += "Again:\r\n";
+    text += "    Select Case total\r\n";
+    text += "        ' what the total says\r\n";
+    text += "        Case Is < 0: Debug.Print \"negative\"\r\n";
+    text += "        Case 0\r\n";
+    text += "            total = 1: GoTo Again\r\n";
+    text += "        Case Else: m_count = m_count + 1\r\n";
+    text += "    End Select\r\n";
+    text += "#If DEBUG Then\r\n";
+    text += "    Debug.Print \"done\"\r\n";
+    text += "#End If\r\n";
+    if (word != "Sub") text += "    " + name + " = total\r\n";
+    text += "End " + word + "\r\n";
+    text += "\r\n";
+    return text;
+}
+
+std::string moduleText(int number) {
+    std::string text = "Attribute VB_Name = \"Module" + std::to_string(number) + "\"\r\n";
+    text += "Option Explicit\r\nPrivate m_count As Long\r\n\r\n";
+    int lines = 4;
+    for (int proc = 0; lines + 25 <= kLinesPerModule; ++proc) {
+        std::string procedure = procedureText(proc);
+        text += procedure;
+        lines += static_cast<int>(std::count(procedure.begin(), procedure.end(), '\n'));
+    }
+    for (; lines < kLinesPerModule; ++lines)
+        text += "' end of module\r\n";
+    return text;
+}
+
+std::string readAll(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+}
+
+void writeAll(const std::string& path, const std::string& bytes, bool flush) {
+    QFile file(QString::fromStdString(path));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.flush();
+    if (flush) ::fsync(file.handle());
+}
+
+// Every file of a folder by name.
+std::map<std::string, std::string> filesOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::Files)) {
+        files[name.toStdString()] = readAll(folder + "/" + name.toStdString());
+    }
+    return files;
+}
+
+// The generated project, written once, and the files ErrorKamro makes of it.
+class GeneratedProject {
+public:
+    GeneratedProject() {
+        std::string vbp = "Type=Exe\r\n";
+        for (int i = 1; i <= kModules; ++i) {
+            std::string name = "Module" + std::to_string(i);
+            writeAll(folder() + "/" + name + ".bas", moduleText(i), false);
+            vbp += "Module=" + name + "; " + name + ".bas\r\n";
+        }
+        vbp += "Name=\"Generated\"\r\n";
+        writeAll(vbp_(), vbp, false);
+        ::sync();
+    }
+    std::string folder() const { return dir_.path().toStdString(); }
+    std::string vbp_() const { return folder() + "/Generated.vbp"; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+const GeneratedProject& generated() {
+    static const GeneratedProject project;
+    return project;
+}
+
+double secondsOf(const std::function<void()>& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Message boxes of the runs go nowhere; none is expected.
+struct Quiet {
+    Quiet() : ui(messages) {
+        runtime::setUi(&ui);
+        App().Path = QCoreApplication::applicationDirPath().toStdString();
+        UPs_Ini::Ini_Init(App().Path + "/VBKAMRO5.INI");
+    }
+    ~Quiet() { runtime::setUi(nullptr); }
+    std::ostringstream messages;
+    vbkamro::BatchUi ui;
+};
+
+void markEveryEmptyCell(runtime::FlexGrid& FA) {
+    for (int row = 1; row < FA.rows(); ++row) {
+        if (FA.isGroupRow(row)) continue;
+        for (int col :
+             {Kamro_Error::colLineNo, Kamro_Error::colOnError, Kamro_Error::colCallStack}) {
+            if (!FA.textMatrix(row, col).empty()) continue;
+            UPs_FA::FA__SetText(FA, "", row, col, Kamro_Error::kInsertColor, runtime::vbBlack);
+        }
+    }
+}
+
+// Scans and applies over the project loaded into ide.
+void scanAndApply(vbide::model::Ide& ide) {
+    setVBInst(&ide);
+    runtime::FlexGrid FA;
+    FA.resize(800, 600);
+    Kamro_Error::ErrKamro_Scan(FA);
+    markEveryEmptyCell(FA);
+    std::int16_t result = -1;
+    Kamro_Error::ErrKamro_Apply(FA, {}, result);
+    setVBInst(nullptr);
+    if (result != 0) throw std::runtime_error("the apply run failed");
+}
+
+void BM_Scan(benchmark::State& state) {
+    Quiet quiet;
+    vbide::model::Ide ide;
+    ide.open(generated().vbp_());
+    setVBInst(&ide);
+    for (auto _ : state) {
+        runtime::FlexGrid FA;
+        FA.resize(800, 600);
+        Kamro_Error::ErrKamro_Scan(FA);
+        benchmark::DoNotOptimize(FA.rows());
+    }
+    setVBInst(nullptr);
+    state.counters["lines"] = kModules * kLinesPerModule;
+}
+BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond);
+
+// Scan, marks and apply on a project loaded beforehand; the dialog form is copied next
+// to a copy of the project made for each run.
+void BM_ScanAndApplyInMemory(benchmark::State& state) {
+    Quiet quiet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir copy;
+        for (const auto& [name, bytes] : filesOf(generated().folder())) {
+            writeAll(copy.path().toStdString() + "/" + name, bytes, false);
+        }
+        auto ide = std::make_unique<vbide::model::Ide>();
+        ide->open(copy.path().toStdString() + "/Generated.vbp");
+        state.ResumeTiming();
+        scanAndApply(*ide);
+        state.PauseTiming();
+        ide.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScanAndApplyInMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Runs work against the floor of reading the project's files and writing the files of
+// outFiles with plain file I/O, in turns one first and then the other; reports the
+// ratio of the two.
+void againstFloor(benchmark::State& state, bool flush,
+                  const std::map<std::string, std::string>& outFiles,
+                  const std::function<double(const std::string& copy)>& work) {
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    double floorTotal = 0;
+    double workTotal = 0;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        std::string floorOut =
+            folders.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
+        std::string workFolder =
+            folders.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
+        for (const auto& [name, bytes] : filesOf(generated().folder())) {
+            writeAll(workFolder + "/" + name, bytes, false);
+        }
+        ::sync();
+        auto floor = [&] {
+            floorTotal += secondsOf([&] {
+                std::vector<std::string> read;
+                for (const auto& [name, bytes] : filesOf(generated().folder()))
+                    read.push_back(bytes);
+                benchmark::DoNotOptimize(read.data());
+                for (const auto& [name, bytes] : outFiles)
+                    writeAll(floorOut + "/" + name, bytes, flush);
+            });
+        };
+        if (floorFirst) floor();
+        double seconds = work(workFolder);
+        if (!floorFirst) floor();
+        floorFirst = !floorFirst;
+        workTotal += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["floor_ms"] = floorTotal * 1000 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = workTotal / floorTotal;
+}
+
+// Loading, scan, apply and writing the project out, each file written once.
+double loadApplyExport(const std::string& folder, const std::string& out) {
+    return secondsOf([&] {
+        vbide::model::Ide ide;
+        ide.open(folder + "/Generated.vbp");
+        scanAndApply(ide);
+        ide.projects().front()->exportTo(out);
+    });
+}
+
+const std::map<std::string, std::string>& instrumentedFiles() {
+    static const std::map<std::string, std::string> files = [] {
+        Quiet quiet;
+        QTemporaryDir copy;
+        QTemporaryDir out;
+        for (const auto& [name, bytes] : filesOf(generated().folder())) {
+            writeAll(copy.path().toStdString() + "/" + name, bytes, false);
+        }
+        loadApplyExport(copy.path().toStdString(), out.path().toStdString());
+        return filesOf(out.path().toStdString());
+    }();
+    return files;
+}
+
+void BM_DiskToDisk(benchmark::State& state) {
+    const auto& outFiles = instrumentedFiles();
+    Quiet quiet;
+    std::vector<std::unique_ptr<QTemporaryDir>> outs;
+    againstFloor(state, false, outFiles, [&](const std::string& folder) {
+        std::string out =
+            outs.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
+        return loadApplyExport(folder, out);
+    });
+}
+BENCHMARK(BM_DiskToDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The batch command on the project in place: its save puts every file on the disk
+// before it replaces the old one, so its floor flushes every file too.
+void BM_BatchCommandInPlace(benchmark::State& state) {
+    const auto& outFiles = instrumentedFiles();
+    std::string addIn = QCoreApplication::applicationDirPath().toStdString();
+    againstFloor(state, true, outFiles, [&](const std::string& folder) {
+        std::ostringstream out;
+        std::ostringstream err;
+        int code = 0;
+        double seconds = secondsOf([&] {
+            code = vbkamro::runCommand({"errorkamro", "--insert", folder + "/Generated.vbp"}, addIn,
+                                       out, err);
+        });
+        if (code != 0) state.SkipWithError(err.str().c_str());
+        return seconds;
+    });
+}
+BENCHMARK(BM_BatchCommandInPlace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The patterns ErrorKamro reads code lines with. A scan asks them of every line of a
+// project, so each is fast: a pattern with tags has a matcher of its own, set up once,
+// that is only asked when a cheap look at the line shows it could match; the End line,
+// which every body line is tested for several times, is recognised directly.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace errorkamro {
+
+// "^{[0-9]+}:?": the line starts with a line number.
+struct LineNumber {
+    std::string digits;
+    std::size_t matchLength = 0;  // the digits and the colon after them, if any
+};
+std::optional<LineNumber> leadingLineNumber(std::string_view line);
+
+// "^[^ ]+:": the line starts with a label.
+bool startsWithLabel(std::string_view line);
+
+// "On Error GoTo {[^ ]+}": the label the line jumps to on an error.
+std::optional<std::string> onErrorLabel(std::string_view line);
+
+// The line calls the error dialog's call stack ("ErrKamro.CallStack ", without case).
+bool holdsCallStackCall(std::string_view line);
+
+// "^[^ ]*:? ?End " and the kind word, after the line's leading blanks: the line closes
+// a procedure of that kind, labelled, numbered or indented or not.
+bool isEndLine(std::string_view line, std::string_view kindWord);
+
+}  // namespace errorkamro

@@ -1,0 +1,82 @@
+#include "errorkamro/err_kamro_test.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "errorkamro/frm_error_kamro.h"
+#include "errorkamro/kamro_error.h"
+#include "runtime/ansi.h"
+#include "runtime/guard.h"
+#include "runtime/ui.h"
+#include "runtime/vb_string.h"
+
+namespace {
+
+QString arrayName(const char* name, int index) {
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+}  // namespace
+
+ErrKamroTest::ErrKamroTest()
+    : AddInWindow(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      controls_(static_cast<QWidget&>(*this)),
+      framHinweis(controls_.framComment),
+      framFehler(controls_.framFehler),
+      framInfo(controls_.framProgInfo),
+      framProtokoll(controls_.framProtocol),
+      cmdProtokoll{controls_.cmdProtocol[0], controls_.cmdProtocol[2], controls_.cmdProtocol[1],
+                   controls_.cmdProtocol[3]},
+      framCallStack(controls_.framCallStack),
+      lstCallStack(controls_.lstCallStack),
+      framAblauf(controls_.framContinue),
+      cmdAblauf(controls_.cmdContinue),
+      lblTestForm(new QLabel("TESTFORM !!!", this)) {
+    setObjectName("ErrKamroTest");
+    setWindowTitle("TEST:");
+    runtime::setHelpContextId(*this, frmErrorKamro::kHelpContext);
+    framHinweis->setObjectName("framHinweis");
+    framInfo->setObjectName("framInfo");
+    framProtokoll->setObjectName("framProtokoll");
+    framAblauf->setObjectName("framAblauf");
+    for (int i = 0; i < 4; ++i) {
+        cmdProtokoll[i]->setObjectName(arrayName("cmdProtokoll", i));
+        cmdAblauf[i]->setObjectName(arrayName("cmdAblauf", i));
+        // The preview ends with any of its buttons; nothing else happens.
+        connect(cmdProtokoll[i], &QPushButton::clicked, this, &QDialog::accept);
+        connect(cmdAblauf[i], &QPushButton::clicked, this, &QDialog::accept);
+    }
+    const char* sample[] = {"11 (Division by Zero)", "ErrKamroTest", "TestOnError_Click", "60010"};
+    for (int i = 0; i < 4; ++i)
+        controls_.lblError[i]->setText(sample[i]);
+    controls_.lblProgInfo->setText("Sample Application 1.0.0 - Your Company");
+
+    QFont big("Arial", 28, QFont::Bold);
+    lblTestForm->setObjectName("lblTestForm");
+    lblTestForm->setFont(big);
+    // Red, and see-through enough to leave the captions under it readable.
+    lblTestForm->setStyleSheet("color: rgba(255, 0, 0, 140);");
+    lblTestForm->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblTestForm->adjustSize();
+}
+
+void ErrKamroTest::TestOnError() {
+    runtime::guarded("ErrKamroTest", "TestOnError", [&](runtime::Guard& g) {
+        const DialogSettings& settings = Kamro_Error::displaySettings();
+        g([&] {
+            controls_.lblComment->setText(
+                runtime::fromAnsi(vb::Replace(settings.Comment, vb::vbCrLf, vb::vbLf)));
+            ErrKamro_Layout(controls_, *this, settings);
+            lblTestForm->move((width() - lblTestForm->width()) / 2,
+                              (height() - lblTestForm->height()) / 2);
+            lblTestForm->raise();
+        });
+        lstCallStack->clear();
+        QString time = runtime::ui().now().toString("hh:mm:ss");
+        lstCallStack->addItem(time + " TestOnError_Click()");
+        runtime::ui().beep();
+        runtime::ui().showModal(*this);
+    });
+}

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "errorkamro/code_patterns.h"
+#include "errorkamro/kamro_error.h"
+#include "errorkamro/kamro_error_ide.h"
+#include "runtime/guard.h"
+#include "runtime/vb_string.h"
+
+namespace Kamro_Error {
+
+namespace {
+
+constexpr int kNumberStep = 10;
+
+// Numbers every line but labels; in a Select Case block the lines up to its first
+// Case stay unnumbered, since nothing may stand between Select Case and that Case.
+class Numbering {
+public:
+    std::string numbered(const std::string& line, std::string_view trimmed, int number) {
+        if (errorkamro::startsWithLabel(trimmed)) return line;
+        if (inSelectHead_) {
+            if (vb::StartsWith(trimmed, "Case ")) inSelectHead_ = false;
+            return line;
+        }
+        if (vb::StartsWith(trimmed, "Select Case ")) inSelectHead_ = true;
+        return std::to_string(number) + " " + line;
+    }
+
+private:
+    bool inSelectHead_ = false;
+};
+
+// The line without a number of ours in front, with the blank that follows it.
+std::string unnumbered(const std::string& line, std::string_view trimmed) {
+    auto number = errorkamro::leadingLineNumber(trimmed);
+    if (!number || vb::Val(number->digits) < kFirstGeneratedNumber) return line;
+    std::size_t start = line.find_first_not_of(' ');
+    std::size_t end = start + number->matchLength;
+    // Only a blank goes with the number: anything else is code.
+    if (end < line.size() && line[end] == ' ') ++end;
+    return line.substr(0, start) + line.substr(end);
+}
+
+}  // namespace
+
+void ErrKamro_FirstLast() {
+    runtime::guarded("Kamro_Error", "ErrKamro_FirstLast", [&](runtime::Guard& g) {
+        CurrentProcedure& current = currentProcedure();
+        vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
+        if (!module) return;
+        auto kind = static_cast<vbide::ProcKind>(current.kind);
+        int count = g([&] { return module->countOfLines(); });
+        int line = g([&] { return module->procBodyLine(current.name, kind); });
+        // The lines after the procedure's block belong to another procedure.
+        int blockEnd = g([&] {
+            return module->procStartLine(current.name, kind) +
+                   module->procCountLines(current.name, kind) - 1;
+        });
+        while (line < count && g([&] { return vb::EndsWith(lineText(*module, line), " _"); })) {
+            ++line;
+        }
+        int first = line + 1;
+        int end = std::min(count, blockEnd);
+        LineRange lines = g([&] { return LineRange(*module, first, end); });
+        int last = first;
+        while (last <= end && !errorkamro::isEndLine(lines[last], current.kindWord))
+            ++last;
+        current.firstLine = first;
+        current.lastLine = last - 1;
+    });
+}
+
+void ErrKamro_Doit_ZNr(std::int16_t mode) {
+    runtime::guarded("Kamro_Error", "ErrKamro_Doit_ZNr", [&](runtime::Guard& g) {
+        ErrKamro_FirstLast();
+        const CurrentProcedure& current = currentProcedure();
+        vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
+        if (!module) return;
+        Numbering numbering;
+        int number = kFirstGeneratedNumber;
+        bool previousContinues = false;
+        LineRange lines =
+            g([&] { return LineRange(*module, current.firstLine, current.lastLine); });
+        for (int line = current.firstLine; line <= current.lastLine; ++line) {
+            std::string text(lines[line]);
+            std::string_view trimmed = trimmedView(text);
+            bool continues = vb::EndsWith(trimmed, " _");
+            number += kNumberStep;
+            // Directives and continuation lines cannot carry a number; they use up theirs.
+            if (!vb::StartsWith(trimmed, "#") && !previousContinues) {
+                std::string changed = mode == 1 ? numbering.numbered(text, trimmed, number)
+                                                : unnumbered(text, trimmed);
+                if (changed != text) g([&] { module->replaceLine(line, changed); });
+            }
+            previousContinues = continues;
+        }
+    });
+}
+
+}  // namespace Kamro_Error

@@ -1,0 +1,90 @@
+#include "kamro_error_fixture.h"
+
+#include "addin/ups_ini.h"
+#include "runtime/guard.h"
+#include "services/app_object.h"
+#include "services/ups_fa.h"
+#include "services/vb_inst.h"
+
+namespace kamro_error_testing {
+
+NoGuardedErrors::NoGuardedErrors() {
+    runtime::setErrorHandler([](const runtime::ErrorReport& report) {
+        ADD_FAILURE() << report.module << "." << report.procedure << ": error " << report.number
+                      << " (" << report.description << ")";
+        return runtime::kAnswerLeave;
+    });
+}
+
+NoGuardedErrors::~NoGuardedErrors() {
+    runtime::setErrorHandler({});
+}
+
+void selectProcedure(const std::string& component, const std::string& name, vbide::ProcKind kind,
+                     const std::string& kindWord, const std::string& displayName) {
+    Kamro_Error::CurrentProcedure& current = Kamro_Error::currentProcedure();
+    current = {};
+    current.component = component;
+    current.module = VBInst().activeVBProject()->vbComponents().item(component).codeModule();
+    current.name = name;
+    current.kind = static_cast<int>(kind);
+    current.kindWord = kindWord;
+    current.displayName = displayName.empty() ? name : displayName;
+}
+
+ErrorKamroTest::ErrorKamroTest() {
+    App().Path = testing_support::sourceFolder() + "/resources";
+    UPs_Ini::Ini_Init(settingsFile());
+    Kamro_Error::displaySettings() = {};
+}
+
+ErrorKamroTest::~ErrorKamroTest() {
+    setVBInst(nullptr);
+}
+
+vbide::model::Ide& ErrorKamroTest::load() {
+    vbide::model::Ide& ide = tp.load();
+    setVBInst(&ide);
+    return ide;
+}
+
+Cell cellAt(runtime::FlexGrid& FA, int row, int col) {
+    FA.setRow(row);
+    FA.setCol(col);
+    return {FA.text(), FA.cellBackColor()};
+}
+
+std::ostream& operator<<(std::ostream& out, const Cell& cell) {
+    return out << "\"" << cell.text << "\" &H" << std::hex << cell.color << std::dec;
+}
+
+int rowOf(const runtime::FlexGrid& FA, const std::string& text) {
+    for (int row = 1; row < FA.rows(); ++row) {
+        std::string shown = FA.textMatrix(row, Kamro_Error::colName);
+        if (shown.find_first_not_of(' ') != std::string::npos &&
+            shown.substr(shown.find_first_not_of(' ')) == text) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void markAll(runtime::FlexGrid& FA, bool insert) {
+    for (int row = 1; row < FA.rows(); ++row) {
+        if (FA.isGroupRow(row)) continue;
+        for (int col :
+             {Kamro_Error::colLineNo, Kamro_Error::colOnError, Kamro_Error::colCallStack}) {
+            std::string text = FA.textMatrix(row, col);
+            if (insert && text.empty()) {
+                UPs_FA::FA__SetText(FA, text, row, col, Kamro_Error::kInsertColor,
+                                    runtime::vbBlack);
+            }
+            if (!insert && text == Kamro_Error::kStateErrKamro) {
+                UPs_FA::FA__SetText(FA, text, row, col, Kamro_Error::kRemoveColor,
+                                    runtime::vbBlack);
+            }
+        }
+    }
+}
+
+}  // namespace kamro_error_testing

@@ -1,0 +1,65 @@
+#pragma once
+
+// Tests of ErrorKamro run on real project files in the IDE stand-in, with the add-in's
+// folder at the sources' resources (where the dialog form is) and a settings file of
+// their own.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "errorkamro/kamro_error.h"
+#include "runtime/flex_grid.h"
+#include "support/model_assertions.h"
+#include "support/scripted_ui.h"
+#include "support/test_project.h"
+
+namespace kamro_error_testing {
+
+// Makes any error that a guarded procedure reports fail the test.
+class NoGuardedErrors {
+public:
+    NoGuardedErrors();
+    ~NoGuardedErrors();
+    NoGuardedErrors(const NoGuardedErrors&) = delete;
+    NoGuardedErrors& operator=(const NoGuardedErrors&) = delete;
+};
+
+// Makes a procedure of the add-in's project the current one, as the apply run does.
+void selectProcedure(const std::string& component, const std::string& name,
+                     vbide::ProcKind kind = vbide::ProcKind::Proc,
+                     const std::string& kindWord = "Sub", const std::string& displayName = {});
+
+struct ErrorKamroTest : ::testing::Test {
+    ErrorKamroTest();
+    ~ErrorKamroTest() override;
+
+    // Loads the project and makes it the add-in's.
+    vbide::model::Ide& load();
+    std::string settingsFile() const { return settings.path().toStdString() + "/VBKAMRO5.INI"; }
+
+    NoGuardedErrors noErrors;
+    testing_support::ScriptedUi ui;
+    testing_support::TestProject tp;
+    QTemporaryDir settings;
+};
+
+// The text of the grid's state cell and its background colour.
+struct Cell {
+    std::string text;
+    std::int32_t color;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+Cell cellAt(runtime::FlexGrid& FA, int row, int col);
+std::ostream& operator<<(std::ostream& out, const Cell& cell);
+
+// The row whose column 1 shows text (blanks around it ignored); -1 when none does.
+int rowOf(const runtime::FlexGrid& FA, const std::string& text);
+
+// Colours the state cells of every procedure row: insert where the cell is empty,
+// remove where it holds an entry of ErrorKamro.
+void markAll(runtime::FlexGrid& FA, bool insert);
+
+}  // namespace kamro_error_testing
