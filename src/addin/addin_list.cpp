@@ -33,12 +33,8 @@ bool isEntryOf(std::string_view entry, std::string_view progId) {
 void putEntryLast(std::string_view progId) {
     std::string section = wholeSection();
     std::string kept;
-    std::size_t start = 0;
-    std::size_t end = 0;
-    while ((end = section.find('\0', start)) != std::string::npos) {
-        std::string_view entry(section.data() + start, end - start);
+    for (std::string_view entry : runtime::profileEntries(section)) {
         if (!isEntryOf(entry, progId)) kept.append(entry).push_back('\0');
-        start = end + 1;
     }
     kept.append(progId).append("=1").push_back('\0');
     kept.push_back('\0');

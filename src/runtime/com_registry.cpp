@@ -36,9 +36,7 @@ struct Entry {
 std::vector<Entry> entries() {
     std::string section = readProfileSection(kSection, kFile, std::numeric_limits<int>::max() / 2);
     std::vector<Entry> found;
-    std::size_t start = 0;
-    for (std::size_t end; (end = section.find('\0', start)) != std::string::npos; start = end + 1) {
-        std::string_view entry(section.data() + start, end - start);
+    for (std::string_view entry : profileEntries(section)) {
         auto equals = entry.find('=');
         if (equals == std::string_view::npos) continue;
         found.push_back(

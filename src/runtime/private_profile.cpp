@@ -104,6 +104,15 @@ std::string readProfileSection(std::string_view section, std::string_view file, 
     return fitBuffer(text, bufferSize - 2);
 }
 
+std::vector<std::string_view> profileEntries(std::string_view entries) {
+    std::vector<std::string_view> found;
+    for (std::size_t start = 0, end; (end = entries.find('\0', start)) != std::string_view::npos;
+         start = end + 1) {
+        found.push_back(entries.substr(start, end - start));
+    }
+    return found;
+}
+
 void writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view file) {
     editFile(file, [&](IniDocument& document) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace runtime {
 
@@ -31,6 +32,9 @@ std::int32_t readProfileInt(std::string_view section, std::string_view key,
 // when they do not fit.
 std::string readProfileSection(std::string_view section, std::string_view file,
                                int bufferSize = kProfileSectionBuffer);
+
+// The entries of a section as readProfileSection gives them, without their NULs.
+std::vector<std::string_view> profileEntries(std::string_view entries);
 
 void writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view file);

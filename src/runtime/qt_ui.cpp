@@ -25,13 +25,13 @@ QtUi::~QtUi() = default;
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonChoice {
     const char* text;
     QMessageBox::ButtonRole role;
     int answer;
 };
 
-std::vector<ButtonSpec> buttonsFor(int style) {
+std::vector<ButtonChoice> buttonsFor(int style) {
     switch (style & 7) {
         case vbOKCancel: return {{"OK", QMessageBox::AcceptRole, vbOK}, {"Cancel", QMessageBox::RejectRole, vbCancel}};
         case vbAbortRetryIgnore:
@@ -68,20 +68,20 @@ QString titleOr(std::string_view title) {
 int QtUi::msgBox(std::string_view prompt, int buttons, std::string_view title) {
     QMessageBox box(iconFor(buttons), titleOr(title), fromAnsi(prompt), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    auto specs = buttonsFor(buttons);
+    auto choices = buttonsFor(buttons);
     std::vector<QPushButton*> pushButtons;
-    for (const auto& spec : specs) pushButtons.push_back(box.addButton(spec.text, spec.role));
+    for (const auto& choice : choices) pushButtons.push_back(box.addButton(choice.text, choice.role));
     std::size_t defaultIndex = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
     box.setDefaultButton(pushButtons[std::min(defaultIndex, pushButtons.size() - 1)]);
     // Escape answers Cancel where there is one, else the only button.
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].answer == vbCancel || specs.size() == 1) box.setEscapeButton(pushButtons[i]);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].answer == vbCancel || choices.size() == 1) box.setEscapeButton(pushButtons[i]);
     }
     box.exec();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (box.clickedButton() == pushButtons[i]) return specs[i].answer;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (box.clickedButton() == pushButtons[i]) return choices[i].answer;
     }
-    return specs.size() == 1 ? vbOK : vbCancel;
+    return choices.size() == 1 ? vbOK : vbCancel;
 }
 
 std::string QtUi::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {

@@ -6,29 +6,23 @@
 
 #include "addin/ups_ini.h"
 #include "services/ups_wizard.h"
+#include "support/files.h"
 
 namespace {
 
-std::string readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll().toStdString();
-}
+using testing_support::readBytes;
+using testing_support::writeBytes;
 
 class Blocktext : public ::testing::Test {
   protected:
     void SetUp() override {
-        UPs_Ini::Ini_Init(path.toStdString());
+        UPs_Ini::Ini_Init(path);
         UPs_Ini::Ini_Kamro("COMMENT");
     }
-    void writeFile(const std::string& text) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-    }
+    void writeFile(const std::string& text) { writeBytes(path, text); }
 
     QTemporaryDir dir;
-    QString path = dir.path() + "/VBKAMRO5.INI";
+    std::string path = dir.path().toStdString() + "/VBKAMRO5.INI";
 };
 
 TEST_F(Blocktext, KeepsLeadingBlanksAndDropsEmptyLinesAndTrailingBlanks) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/files.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/load_problem.h"
 #include "vbide/model/project.h"
@@ -75,8 +76,6 @@ std::string formFile(std::string_view name, const std::vector<std::string>& desi
 
 // Lines joined with CR LF, each followed by one.
 std::string crlfLines(const std::vector<std::string>& lines);
-
-std::string readBytes(const std::string& path);
 
 // The folder of the sources (examples/, tests/fixtures/ ...).
 std::string sourceFolder();

@@ -17,6 +17,7 @@ namespace {
 
 using testing_support::crlfLines;
 using testing_support::readBytes;
+using testing_support::writeBytes;
 using testing_support::sourceFolder;
 
 const std::string kRemoveQuestionAnswered =
@@ -33,12 +34,6 @@ std::map<std::string, std::string> filesOf(const std::string& folder) {
         files[path.substr(folder.size() + 1)] = readBytes(path);
     }
     return files;
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 std::string preparedForm() {
@@ -73,12 +68,12 @@ struct BatchCommand : ::testing::Test {
         write("Project1.vbp",
               crlfLines({"Type=" + type, "Module=Module1; Module1.bas", "Name=\"Project1\""}));
     }
-    void write(const std::string& name, const std::string& bytes) { writeFile(path(name), bytes); }
+    void write(const std::string& name, const std::string& bytes) { writeBytes(path(name), bytes); }
     // An add-in folder of the test's own with this dialog form and settings file.
     void ownAddInFolder(const std::string& form, const std::string& settings = {}) {
         addInFolder = addIn.path().toStdString();
-        writeFile(addInFolder + "/ErrKamroDialog.frm", form);
-        if (!settings.empty()) writeFile(addInFolder + "/VBKAMRO5.INI", settings);
+        writeBytes(addInFolder + "/ErrKamroDialog.frm", form);
+        if (!settings.empty()) writeBytes(addInFolder + "/VBKAMRO5.INI", settings);
     }
     std::string path(const std::string& name) const {
         return folder.path().toStdString() + "/" + name;

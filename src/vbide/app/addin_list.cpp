@@ -12,9 +12,7 @@ std::vector<AddInEntry> readAddInList() {
     std::string section = runtime::readProfileSection(kAddInSection, kAddInListFile,
                                                       std::numeric_limits<int>::max() / 2);
     std::vector<AddInEntry> entries;
-    std::size_t start = 0;
-    for (std::size_t end; (end = section.find('\0', start)) != std::string::npos; start = end + 1) {
-        std::string_view entry(section.data() + start, end - start);
+    for (std::string_view entry : runtime::profileEntries(section)) {
         auto equals = entry.find('=');
         if (equals == std::string_view::npos) continue;
         entries.push_back({std::string(entry.substr(0, equals)),

@@ -1,4 +1,5 @@
 #include "addin/ups_ini.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,16 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll().toStdString();
-}
+using testing_support::readBytes;
+using testing_support::writeBytes;
 
 class UpsIni : public ::testing::Test {
   protected:
-    void SetUp() override { UPs_Ini::Ini_Init(path.toStdString()); }
-    void writeFile(const std::string& text) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-    }
+    void SetUp() override { UPs_Ini::Ini_Init(path); }
+    void writeFile(const std::string& text) { writeBytes(path, text); }
 
     QTemporaryDir dir;
-    QString path = dir.path() + "/VBKAMRO5.INI";
+    std::string path = dir.path().toStdString() + "/VBKAMRO5.INI";
 };
 
 TEST_F(UpsIni, ToolPrefixSelectsTheSection) {
@@ -45,7 +39,7 @@ TEST_F(UpsIni, ToolPrefixSelectsTheSection) {
     UPs_Ini::Ini_Kamro("COMMENT");
     EXPECT_EQ(UPs_Ini::Ini_GetLong("config", "EINRUECK", 0), 60);
 
-    UPs_Ini::Ini_Init(path.toStdString());
+    UPs_Ini::Ini_Init(path);
     EXPECT_EQ(UPs_Ini::Ini_GetString("Words", "True", ""), "unprefixed");
     EXPECT_EQ(readBytes(path),
               "[Switch_Words]\r\nTrue=False\r\n[User]\r\nName=Hanna\r\n[Words]\r\n"
@@ -103,7 +97,7 @@ TEST_F(UpsIni, MultiLineTextsBecomeOneStringExpression) {
 
 TEST_F(UpsIni, AFailedWriteGoesToTheGuardAndReportsFailure) {
     writeFile("[Config]\r\nSpalten=2\r\n");
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner));
     std::vector<runtime::ErrorReport> reports;
     runtime::setErrorHandler([&](const runtime::ErrorReport& report) {
         reports.push_back(report);

@@ -8,24 +8,15 @@
 #include <vector>
 
 #include "runtime/vb_error.h"
+#include "support/files.h"
 
 namespace {
 
 using namespace std::string_literals;
 using runtime::VbError;
 
-std::string readBytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
+using testing_support::readBytes;
+using testing_support::writeBytes;
 
 // Lines joined with their own line ends: ends[i] follows lines[i], missing ends are CR LF.
 std::string joined(const std::vector<std::string>& lines, const std::vector<std::string>& ends) {
