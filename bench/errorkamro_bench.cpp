@@ -22,6 +22,7 @@
 #include "addin/ups_ini.h"
 #include "errorkamro/kamro_error.h"
 #include "runtime/flex_grid.h"
+#include "runtime/memory.h"
 #include "runtime/ui.h"
 #include "services/app_object.h"
 #include "services/ups_fa.h"
@@ -311,6 +312,8 @@ BENCHMARK(BM_BatchCommandInPlace)->UseManualTime()->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs run it.
+    runtime::keepFreedMemory();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

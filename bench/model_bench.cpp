@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/memory.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/module_code.h"
 #include "vbide/model/project.h"
@@ -254,3 +255,12 @@ void BM_InstrumentEveryProcedure(benchmark::State& state) {
 BENCHMARK(BM_InstrumentEveryProcedure)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    // As the programs run it.
+    runtime::keepFreedMemory();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

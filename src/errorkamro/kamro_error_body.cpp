@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "errorkamro/code_patterns.h"
 #include "errorkamro/kamro_error.h"
@@ -14,16 +15,21 @@ constexpr int kNumberStep = 10;
 
 // Numbers every line but labels; in a Select Case block the lines up to its first
 // Case stay unnumbered, since nothing may stand between Select Case and that Case.
+// Both give nothing for a line that stays as it is.
 class Numbering {
 public:
-    std::string numbered(const std::string& line, std::string_view trimmed, int number) {
-        if (errorkamro::startsWithLabel(trimmed)) return line;
+    std::optional<std::string> numbered(std::string_view line, std::string_view trimmed,
+                                        int number) {
+        if (errorkamro::startsWithLabel(trimmed)) return std::nullopt;
         if (inSelectHead_) {
             if (vb::StartsWith(trimmed, "Case ")) inSelectHead_ = false;
-            return line;
+            return std::nullopt;
         }
         if (vb::StartsWith(trimmed, "Select Case ")) inSelectHead_ = true;
-        return std::to_string(number) + " " + line;
+        std::string text = std::to_string(number);
+        text += ' ';
+        text += line;
+        return text;
     }
 
 private:
@@ -31,14 +37,16 @@ private:
 };
 
 // The line without a number of ours in front, with the blank that follows it.
-std::string unnumbered(const std::string& line, std::string_view trimmed) {
+std::optional<std::string> unnumbered(std::string_view line, std::string_view trimmed) {
     auto number = errorkamro::leadingLineNumber(trimmed);
-    if (!number || vb::Val(number->digits) < kFirstGeneratedNumber) return line;
+    if (!number || vb::Val(number->digits) < kFirstGeneratedNumber) return std::nullopt;
     std::size_t start = line.find_first_not_of(' ');
     std::size_t end = start + number->matchLength;
     // Only a blank goes with the number: anything else is code.
     if (end < line.size() && line[end] == ' ') ++end;
-    return line.substr(0, start) + line.substr(end);
+    std::string text(line.substr(0, start));
+    text += line.substr(end);
+    return text;
 }
 
 }  // namespace
@@ -82,15 +90,15 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
         LineRange lines =
             g([&] { return LineRange(*module, current.firstLine, current.lastLine); });
         for (int line = current.firstLine; line <= current.lastLine; ++line) {
-            std::string text(lines[line]);
+            std::string_view text = lines[line];
             std::string_view trimmed = trimmedView(text);
             bool continues = vb::EndsWith(trimmed, " _");
             number += kNumberStep;
             // Directives and continuation lines cannot carry a number; they use up theirs.
             if (!vb::StartsWith(trimmed, "#") && !previousContinues) {
-                std::string changed = mode == 1 ? numbering.numbered(text, trimmed, number)
-                                                : unnumbered(text, trimmed);
-                if (changed != text) g([&] { module->replaceLine(line, changed); });
+                auto changed = mode == 1 ? numbering.numbered(text, trimmed, number)
+                                         : unnumbered(text, trimmed);
+                if (changed && *changed != text) g([&] { module->replaceLine(line, *changed); });
             }
             previousContinues = continues;
         }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <iostream>
 
+#include "runtime/memory.h"
 #include "vbkamro/vbkamro_command.h"
 
 namespace {
@@ -16,6 +17,7 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 // The grid the procedures work on is a widget, so Qt runs, but on no screen.
 int main(int argc, char** argv) {
+    runtime::keepFreedMemory();
     qInstallMessageHandler(keepQtQuiet);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/memory.h"
 #include "vbide/app/desktop.h"
 #include "vbide/app/export_command.h"
 #include "vbide/app/register_command.h"
@@ -39,6 +40,7 @@ int withWindows(int argc, char** argv, const std::function<int()>& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    runtime::keepFreedMemory();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string command = arguments.empty() ? std::string() : arguments[0];
     if (arguments.size() == 3 && command == "--export") {

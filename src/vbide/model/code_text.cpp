@@ -1,76 +1,113 @@
 #include "vbide/model/code_text.h"
 
-#include <iterator>
+#include <algorithm>
+#include <cstring>
 
 #include "vbide/model/vb_syntax.h"
 
 namespace vbide::model {
 
-std::string_view CodeText::store(std::string text) {
-    edited_.push_back(std::move(text));
-    return edited_.back();
+namespace {
+
+constexpr std::size_t kEditedBlockSize = 64 * 1024;
+
+}  // namespace
+
+std::string_view CodeText::store(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.size() > editedFree_) {
+        editedFree_ = std::max(kEditedBlockSize, text.size());
+        editedNext_ =
+            edited_.emplace_back(std::make_unique_for_overwrite<char[]>(editedFree_)).get();
+    }
+    char* at = editedNext_;
+    std::memcpy(at, text.data(), text.size());
+    editedNext_ += text.size();
+    editedFree_ -= text.size();
+    return {at, text.size()};
 }
 
 void CodeText::appendRead(LineView line) {
     if (lines_.empty() || !continuesOnNextLine(lines_.back().text)) logicalStart_ = lines_.size();
-    lines_.push_back({line.text, line.end, nullptr});
+    lines_.push_back({line.text, line.end});
+    gapStart_ = gapEnd_ = lines_.size();
 }
 
 void CodeText::appendAttributeRead(TextLine line) {
-    auto& attributes = lines_[logicalStart_].attributes;
-    if (!attributes) attributes = std::make_unique<std::vector<TextLine>>();
-    attributes->push_back(std::move(line));
+    std::uint32_t& attributes = lines_[logicalStart_].attributes;
+    if (attributes == CodeLine::kNoAttributes) {
+        attributes = static_cast<std::uint32_t>(attributeLists_.size());
+        attributeLists_.emplace_back();
+    }
+    attributeLists_[attributes].push_back(std::move(line));
 }
 
-void CodeText::insert(int before, std::vector<std::string> texts) {
-    std::vector<CodeLine> added;
-    added.reserve(texts.size());
-    for (auto& text : texts)
-        added.push_back({store(std::move(text)), LineEnd::None, nullptr});
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index(before)),
-                  std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+void CodeText::openGap(std::size_t i, std::size_t size) {
+    auto storage = [&](std::size_t at) { return lines_.begin() + static_cast<std::ptrdiff_t>(at); };
+    if (gapSize() < size) {
+        std::size_t grow = std::max(size - gapSize(), lines_.size() / 2 + 64);
+        lines_.insert(storage(gapEnd_), grow, CodeLine{});
+        gapEnd_ += grow;
+    }
+    if (i < gapStart_) {
+        std::move_backward(storage(i), storage(gapStart_), storage(gapEnd_));
+        gapEnd_ -= gapStart_ - i;
+        gapStart_ = i;
+    } else if (i > gapStart_) {
+        std::size_t moved = i - gapStart_;
+        std::move(storage(gapEnd_), storage(gapEnd_ + moved), storage(gapStart_));
+        gapStart_ += moved;
+        gapEnd_ += moved;
+    }
+}
+
+void CodeText::insert(int before, const std::vector<std::string_view>& texts) {
+    openGap(index(before), texts.size());
+    for (std::string_view text : texts)
+        lines_[gapStart_++] = {store(text), LineEnd::None, CodeLine::kNoAttributes};
 }
 
 void CodeText::erase(int first, int count) {
-    auto from = lines_.begin() + static_cast<std::ptrdiff_t>(index(first));
-    lines_.erase(from, from + count);
+    openGap(index(first), 0);
+    gapEnd_ += static_cast<std::size_t>(count);
 }
 
-void CodeText::replace(int line, std::vector<std::string> texts) {
-    lines_[index(line)].text = store(std::move(texts.front()));
-    texts.erase(texts.begin());
-    if (!texts.empty()) insert(line + 1, std::move(texts));
+void CodeText::replace(int line, std::string_view text) {
+    at(index(line)).text = store(text);
 }
 
 bool CodeText::followsInFile(const CodeLine& line, const CodeLine& next) const {
     if (!source_ || line.end == LineEnd::None) return false;
-    const char* begin = source_->data();
-    const char* end = begin + source_->size();
-    const char* after = line.text.data() + line.text.size() + lineEndText(line.end).size();
-    return line.text.data() >= begin && next.text.data() == after && after < end;
+    // Compared as addresses: the texts of edits lie in blocks of their own.
+    auto begin = reinterpret_cast<std::uintptr_t>(source_->data());
+    auto end = begin + source_->size();
+    auto start = reinterpret_cast<std::uintptr_t>(line.text.data());
+    auto after = start + line.text.size() + lineEndText(line.end).size();
+    return start >= begin && after < end &&
+           reinterpret_cast<std::uintptr_t>(next.text.data()) == after;
 }
 
 void CodeText::write(TextWriter& out) const {
     std::vector<const CodeLine*> pending;
     auto flush = [&] {
         for (const CodeLine* owner : pending) {
-            for (const TextLine& attribute : *owner->attributes)
+            for (const TextLine& attribute : attributeLists_[owner->attributes])
                 out.add(attribute);
         }
         pending.clear();
     };
     // Lines that still lie one after the other in the file's bytes go out in one
     // piece, line ends included.
-    std::size_t count = lines_.size();
+    std::size_t count = lines_.size() - gapSize();
     for (std::size_t i = 0; i < count; ++i) {
-        const char* runStart = lines_[i].text.data();
+        const char* runStart = at(i).text.data();
         for (;; ++i) {
-            const CodeLine& line = lines_[i];
-            if (line.attributes) pending.push_back(&line);
+            const CodeLine& line = at(i);
+            if (line.attributes != CodeLine::kNoAttributes) pending.push_back(&line);
             bool attributesDue = !pending.empty() && !continuesOnNextLine(line.text);
-            if (attributesDue || i + 1 == count || !followsInFile(line, lines_[i + 1])) break;
+            if (attributesDue || i + 1 == count || !followsInFile(line, at(i + 1))) break;
         }
-        const CodeLine& last = lines_[i];
+        const CodeLine& last = at(i);
         out.add(std::string_view(runStart, static_cast<std::size_t>(last.text.data() +
                                                                     last.text.size() - runStart)),
                 last.end);

@@ -7,9 +7,11 @@
 //
 // Lines read from the file are views into the file's bytes, which the code keeps;
 // a line that is inserted or replaced keeps its text in a pool of its own. So
-// loading a module makes no copy per line.
+// loading a module makes no copy per line, and an edit allocates nothing per line.
+// The lines keep a gap where the last edit was, so that edits going down a module,
+// as the add-in's tools make them, move only the lines between two edits.
 
-#include <deque>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,9 +22,11 @@
 namespace vbide::model {
 
 struct CodeLine {
+    static constexpr std::uint32_t kNoAttributes = UINT32_MAX;
+
     std::string_view text;
-    LineEnd end = LineEnd::None;  // None: the file's usual line end
-    std::unique_ptr<std::vector<TextLine>> attributes;
+    LineEnd end = LineEnd::None;               // None: the file's usual line end
+    std::uint32_t attributes = kNoAttributes;  // index into the code's attribute lists
 };
 
 class CodeText {
@@ -32,9 +36,8 @@ public:
     CodeText& operator=(CodeText&&) = default;
 
     // Lines count from 1.
-    int count() const { return static_cast<int>(lines_.size()); }
-    std::string_view text(int line) const { return lines_[index(line)].text; }
-    const std::vector<CodeLine>& lines() const { return lines_; }
+    int count() const { return static_cast<int>(lines_.size() - gapSize()); }
+    std::string_view text(int line) const { return at(index(line)).text; }
 
     // Reading a file: the bytes the views of appendRead point into, a visible
     // line, or a hidden attribute line that belongs to the member declared on the
@@ -44,24 +47,35 @@ public:
     void appendRead(LineView line);
     void appendAttributeRead(TextLine line);
 
-    void insert(int before, std::vector<std::string> texts);
+    void insert(int before, const std::vector<std::string_view>& texts);
     // Removed lines take their attributes with them, as the IDE's members do.
     void erase(int first, int count);
-    // The first piece keeps the line's own end and attributes.
-    void replace(int line, std::vector<std::string> texts);
+    // The line keeps its own end and attributes.
+    void replace(int line, std::string_view text);
 
     void write(TextWriter& out) const;
 
 private:
     static std::size_t index(int line) { return static_cast<std::size_t>(line - 1); }
-    std::string_view store(std::string text);
+    std::size_t gapSize() const { return gapEnd_ - gapStart_; }
+    // The line at index i of the text, the gap left out.
+    CodeLine& at(std::size_t i) { return lines_[i < gapStart_ ? i : i + gapSize()]; }
+    const CodeLine& at(std::size_t i) const { return lines_[i < gapStart_ ? i : i + gapSize()]; }
+    // Moves the gap to index i of the text and makes it at least size lines wide.
+    void openGap(std::size_t i, std::size_t size);
+    std::string_view store(std::string_view text);
     // next was read right after line, and both are still as they were read.
     bool followsInFile(const CodeLine& line, const CodeLine& next) const;
 
     std::shared_ptr<const std::string> source_;
-    // Texts made by edits; a deque never moves what it holds.
-    std::deque<std::string> edited_;
-    std::vector<CodeLine> lines_;
+    // Texts made by edits, in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> edited_;
+    char* editedNext_ = nullptr;  // the first free byte of the last block
+    std::size_t editedFree_ = 0;
+    std::vector<std::vector<TextLine>> attributeLists_;
+    std::vector<CodeLine> lines_;  // the gap included
+    std::size_t gapStart_ = 0;
+    std::size_t gapEnd_ = 0;
     std::size_t logicalStart_ = 0;  // first line of the logical line read last
 };
 

@@ -47,7 +47,11 @@ std::string ModuleCode::lines(int startLine, int count) const {
     if (count == 0) return {};
     if (startLine < 1 || startLine > code_.count()) throw VbError(vberr::SubscriptOutOfRange);
     int last = std::min(code_.count(), startLine + count - 1);
+    std::size_t size = 2 * static_cast<std::size_t>(last - startLine);
+    for (int line = startLine; line <= last; ++line)
+        size += code_.text(line).size();
     std::string text;
+    text.reserve(size);
     for (int line = startLine; line <= last; ++line) {
         if (line > startLine) text += "\r\n";
         text += code_.text(line);
@@ -57,14 +61,13 @@ std::string ModuleCode::lines(int startLine, int count) const {
 
 void ModuleCode::insertLines(int line, std::string_view text) {
     if (line < 1 || line > code_.count() + 1) throw VbError(vberr::SubscriptOutOfRange);
-    std::vector<std::string> pieces = splitText(text);
+    std::vector<std::string_view> pieces = splitText(text);
     int inserted = static_cast<int>(pieces.size());
     // Statements inserted into a procedure body, as the add-in's generated blocks are,
     // leave the partition as it is but for the lines that move.
-    bool keepsPartition = insideOneBody(line, line) &&
-                          std::all_of(pieces.begin(), pieces.end(),
-                                      [](const std::string& piece) { return isPlainLine(piece); });
-    code_.insert(line, std::move(pieces));
+    bool keepsPartition =
+        insideOneBody(line, line) && std::all_of(pieces.begin(), pieces.end(), isPlainLine);
+    code_.insert(line, pieces);
     if (keepsPartition) {
         partition_->moveLines(line, inserted);
     } else {
@@ -95,13 +98,14 @@ void ModuleCode::deleteLines(int startLine, int count) {
 
 void ModuleCode::replaceLine(int line, std::string_view text) {
     if (line < 1 || line > code_.count()) throw VbError(vberr::SubscriptOutOfRange);
-    std::vector<std::string> pieces = splitText(text);
+    std::vector<std::string_view> pieces = splitText(text);
     int inserted = static_cast<int>(pieces.size());
     // Rewriting a statement inside a procedure body, as line numbering does line by
     // line, leaves the partition as it is.
     bool keepsPartition = inserted == 1 && insideOneBody(line, line) &&
                           isPlainLine(code_.text(line)) && isPlainLine(pieces.front());
-    code_.replace(line, std::move(pieces));
+    code_.replace(line, pieces.front());
+    if (inserted > 1) code_.insert(line + 1, {pieces.begin() + 1, pieces.end()});
     if (!keepsPartition) partition_.reset();
     changed(line, 1, inserted);
 }

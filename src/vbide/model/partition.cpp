@@ -18,18 +18,17 @@ struct LogicalLine {
 // Walks the logical lines of the code, continuations joined.
 template <class Visit>
 void forEachLogicalLine(const CodeText& code, Visit visit) {
-    const auto& lines = code.lines();
     LogicalLine logical;
-    int n = static_cast<int>(lines.size());
-    for (int i = 0; i < n; ++i) {
-        logical.first = i + 1;
-        logical.joined = lines[static_cast<std::size_t>(i)].text;
-        while (continuesOnNextLine(lines[static_cast<std::size_t>(i)].text) && i + 1 < n) {
-            ++i;
+    int n = code.count();
+    for (int line = 1; line <= n; ++line) {
+        logical.first = line;
+        logical.joined = code.text(line);
+        while (continuesOnNextLine(code.text(line)) && line < n) {
+            ++line;
             logical.joined += ' ';
-            logical.joined += lines[static_cast<std::size_t>(i)].text;
+            logical.joined += code.text(line);
         }
-        logical.last = i + 1;
+        logical.last = line;
         visit(logical);
     }
 }

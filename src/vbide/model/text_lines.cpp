@@ -75,8 +75,8 @@ std::vector<TextLine> splitLines(std::string_view bytes) {
     return lines;
 }
 
-std::vector<std::string> splitText(std::string_view text) {
-    std::vector<std::string> pieces;
+std::vector<std::string_view> splitText(std::string_view text) {
+    std::vector<std::string_view> pieces;
     std::size_t from = 0;
     for (;;) {
         std::size_t to = findLineEnd(text, from);

@@ -55,8 +55,9 @@ private:
 std::vector<TextLine> splitLines(std::string_view bytes);
 
 // The pieces of a text given to an editing call: CR LF, a lone LF or a lone CR
-// separate lines; a final separator gives a final empty piece.
-std::vector<std::string> splitText(std::string_view text);
+// separate lines; a final separator gives a final empty piece. The pieces are views
+// into text.
+std::vector<std::string_view> splitText(std::string_view text);
 
 // Collects lines into bytes. A line that ends in LineEnd::None but is not the last
 // one written gets the file's usual line end; the last one written gets a line end

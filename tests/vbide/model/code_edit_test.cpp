@@ -121,6 +121,44 @@ TEST(CodeEdits, InsertReplaceAndDeleteKeepThePartitionInStep) {
                                 "Sub Second()", "End Sub", "Function Third()", "End Function"}));
 }
 
+// Edits up and down a long module, as an editor makes them, against the same edits on
+// a plain list of lines: what the module shows and what it saves must agree.
+TEST(CodeEdits, EditsInAnyOrderShowAndSaveAsAPlainListOfLines) {
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 300; ++i)
+        expected.push_back("' read line " + std::to_string(i));
+    TestProject tp;
+    tp.module("Module1", expected).load();
+    vbide::CodeModule& module = tp.codeModule("Module1");
+    auto at = [&](int line) { return expected.begin() + (line - 1); };
+
+    for (int step = 0; step < 200; ++step) {
+        int line = 1 + (step * 137) % static_cast<int>(expected.size());
+        std::string text = "' edit " + std::to_string(step);
+        switch (step % 4) {
+            case 0:
+                module.insertLines(line, text + "\r\n' and more");
+                expected.insert(at(line), {text, "' and more"});
+                break;
+            case 1:
+                module.replaceLine(line, text);
+                *at(line) = text;
+                break;
+            case 2:
+                module.deleteLines(line);
+                expected.erase(at(line));
+                break;
+            default:
+                module.insertLines(static_cast<int>(expected.size()) + 1, text);
+                expected.push_back(text);
+        }
+    }
+    EXPECT_TRUE(moduleHasLines(module, expected));
+    EXPECT_TRUE(tp.project().save().empty());
+    expected.insert(expected.begin(), "Attribute VB_Name = \"Module1\"");
+    EXPECT_TRUE(fileHasBytes(tp.path("Module1.bas"), crlfLines(expected)));
+}
+
 TEST(CodeEdits, LinesJoinsWithCrLfAndRangesAreChecked) {
     TestProject tp;
     tp.module("Module1", {"a", "b", "c"}).load();
