@@ -1,13 +1,16 @@
 #include "vbide/model/file_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "runtime/paths.h"
 
@@ -19,11 +22,13 @@ QString qtPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// Written beside the target and renamed over it, without waiting for the disk.
-std::string writeBesideThenRename(const std::string& path, std::string_view bytes,
-                                  const QFileInfo& target) {
-    std::string besidePath = path + ".vbide-new";
-    QFile beside(qtPath(besidePath));
+std::string besidePath(const std::string& path) {
+    return path + ".vbide-new";
+}
+
+// The bytes in a new file beside the target, with the target's permissions.
+std::string writeBeside(const std::string& path, std::string_view bytes, const QFileInfo& target) {
+    QFile beside(qtPath(besidePath(path)));
     if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         // A folder still to be made, or a file left by a run that was cut short.
         if (!QDir().mkpath(target.absolutePath())) return "the folder cannot be made";
@@ -41,23 +46,28 @@ std::string writeBesideThenRename(const std::string& path, std::string_view byte
         beside.remove();
         return reason;
     }
-    // The standard rename replaces the target in one step.
-    if (std::rename(besidePath.c_str(), path.c_str()) != 0) {
-        beside.remove();
-        return "the file cannot be replaced";
-    }
     return {};
 }
 
-std::string writeAndFlush(const std::string& path, std::string_view bytes) {
-    QSaveFile file(qtPath(path));
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        return file.errorString().toStdString();
+// The standard rename replaces the target in one step.
+std::string renameOver(const std::string& path) {
+    if (std::rename(besidePath(path).c_str(), path.c_str()) == 0) return {};
+    std::remove(besidePath(path).c_str());
+    return "the file cannot be replaced";
+}
+
+// Puts what was written to the file systems of these files on the disk.
+bool syncFileSystems(const std::vector<std::string>& paths) {
+    std::set<dev_t> synced;
+    bool ok = true;
+    for (const std::string& path : paths) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0 || !synced.insert(status.st_dev).second) continue;
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::syncfs(fd) == 0 && ok;
+        if (fd >= 0) ::close(fd);
     }
-    return {};
+    return ok;
 }
 
 }  // namespace
@@ -101,12 +111,44 @@ bool fileIsWritable(const std::string& path) {
     return isWritable(QFileInfo(qtPath(path)));
 }
 
-std::string writeFileAtomically(const std::string& path, std::string_view bytes, Flush flush) {
+std::string writeFileAtomically(const std::string& path, std::string_view bytes) {
     QFileInfo info(qtPath(path));
     if (info.exists() && !isWritable(info)) return "the file is read-only";
-    if (flush == Flush::Lazily) return writeBesideThenRename(path, bytes, info);
-    if (!QDir().mkpath(info.absolutePath())) return "the folder cannot be made";
-    return writeAndFlush(path, bytes);
+    if (std::string failure = writeBeside(path, bytes, info); !failure.empty()) return failure;
+    return renameOver(path);
+}
+
+DurableWrites::~DurableWrites() {
+    for (const std::string& path : staged_)
+        std::remove(besidePath(path).c_str());
+}
+
+std::string DurableWrites::stage(const std::string& path, std::string_view bytes) {
+    QFileInfo info(qtPath(path));
+    if (info.exists() && !isWritable(info)) return "the file is read-only";
+    std::string failure = writeBeside(path, bytes, info);
+    if (failure.empty()) staged_.push_back(path);
+    return failure;
+}
+
+std::map<std::string, std::string> DurableWrites::commit() {
+    std::vector<std::string> staged = std::exchange(staged_, {});
+    std::vector<std::string> besides;
+    for (const std::string& path : staged)
+        besides.push_back(besidePath(path));
+    std::map<std::string, std::string> failures;
+    if (!syncFileSystems(besides)) {
+        // Replacing a file with bytes that may not be on the disk could lose both.
+        for (const std::string& path : staged) {
+            std::remove(besidePath(path).c_str());
+            failures[path] = "the new bytes cannot be put on the disk";
+        }
+        return failures;
+    }
+    for (const std::string& path : staged) {
+        if (std::string failure = renameOver(path); !failure.empty()) failures[path] = failure;
+    }
+    return failures;
 }
 
 }  // namespace vbide::model
