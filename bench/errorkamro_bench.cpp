@@ -4,23 +4,17 @@
 // the instrumented files with plain file I/O in the same run.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
-#include <functional>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "addin/ups_ini.h"
 #include "errorkamro/kamro_error.h"
+#include "generated_project.h"
 #include "runtime/flex_grid.h"
 #include "runtime/memory.h"
 #include "runtime/ui.h"
@@ -86,59 +80,9 @@ std::string moduleText(int number) {
     return text;
 }
 
-std::string readAll(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll().toStdString();
-}
-
-void writeAll(const std::string& path, const std::string& bytes, bool flush) {
-    QFile file(QString::fromStdString(path));
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    file.flush();
-    if (flush) ::fsync(file.handle());
-}
-
-// Every file of a folder by name.
-std::map<std::string, std::string> filesOf(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::Files)) {
-        files[name.toStdString()] = readAll(folder + "/" + name.toStdString());
-    }
-    return files;
-}
-
-// The generated project, written once, and the files ErrorKamro makes of it.
-class GeneratedProject {
-public:
-    GeneratedProject() {
-        std::string vbp = "Type=Exe\r\n";
-        for (int i = 1; i <= kModules; ++i) {
-            std::string name = "Module" + std::to_string(i);
-            writeAll(folder() + "/" + name + ".bas", moduleText(i), false);
-            vbp += "Module=" + name + "; " + name + ".bas\r\n";
-        }
-        vbp += "Name=\"Generated\"\r\n";
-        writeAll(vbp_(), vbp, false);
-        ::sync();
-    }
-    std::string folder() const { return dir_.path().toStdString(); }
-    std::string vbp_() const { return folder() + "/Generated.vbp"; }
-
-private:
-    QTemporaryDir dir_;
-};
-
-const GeneratedProject& generated() {
-    static const GeneratedProject project;
+const bench::GeneratedProject& generated() {
+    static const bench::GeneratedProject project("Generated", kModules, moduleText);
     return project;
-}
-
-double secondsOf(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Message boxes of the runs go nowhere; none is expected.
@@ -180,7 +124,7 @@ void scanAndApply(vbide::model::Ide& ide) {
 void BM_Scan(benchmark::State& state) {
     Quiet quiet;
     vbide::model::Ide ide;
-    ide.open(generated().vbp_());
+    ide.open(generated().vbp());
     setVBInst(&ide);
     for (auto _ : state) {
         runtime::FlexGrid FA;
@@ -200,9 +144,7 @@ void BM_ScanAndApplyInMemory(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir copy;
-        for (const auto& [name, bytes] : filesOf(generated().folder())) {
-            writeAll(copy.path().toStdString() + "/" + name, bytes, false);
-        }
+        bench::writeFiles(copy.path().toStdString(), bench::filesOf(generated().folder()));
         auto ide = std::make_unique<vbide::model::Ide>();
         ide->open(copy.path().toStdString() + "/Generated.vbp");
         state.ResumeTiming();
@@ -214,49 +156,9 @@ void BM_ScanAndApplyInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanAndApplyInMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Runs work against the floor of reading the project's files and writing the files of
-// outFiles with plain file I/O, in turns one first and then the other; reports the
-// ratio of the two.
-void againstFloor(benchmark::State& state, bool flush,
-                  const std::map<std::string, std::string>& outFiles,
-                  const std::function<double(const std::string& copy)>& work) {
-    std::vector<std::unique_ptr<QTemporaryDir>> folders;
-    double floorTotal = 0;
-    double workTotal = 0;
-    bool floorFirst = false;
-    for (auto _ : state) {
-        std::string floorOut =
-            folders.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
-        std::string workFolder =
-            folders.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
-        for (const auto& [name, bytes] : filesOf(generated().folder())) {
-            writeAll(workFolder + "/" + name, bytes, false);
-        }
-        ::sync();
-        auto floor = [&] {
-            floorTotal += secondsOf([&] {
-                std::vector<std::string> read;
-                for (const auto& [name, bytes] : filesOf(generated().folder()))
-                    read.push_back(bytes);
-                benchmark::DoNotOptimize(read.data());
-                for (const auto& [name, bytes] : outFiles)
-                    writeAll(floorOut + "/" + name, bytes, flush);
-            });
-        };
-        if (floorFirst) floor();
-        double seconds = work(workFolder);
-        if (!floorFirst) floor();
-        floorFirst = !floorFirst;
-        workTotal += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["floor_ms"] = floorTotal * 1000 / static_cast<double>(state.iterations());
-    state.counters["ratio"] = workTotal / floorTotal;
-}
-
 // Loading, scan, apply and writing the project out, each file written once.
 double loadApplyExport(const std::string& folder, const std::string& out) {
-    return secondsOf([&] {
+    return bench::secondsOf([&] {
         vbide::model::Ide ide;
         ide.open(folder + "/Generated.vbp");
         scanAndApply(ide);
@@ -264,48 +166,42 @@ double loadApplyExport(const std::string& folder, const std::string& out) {
     });
 }
 
-const std::map<std::string, std::string>& instrumentedFiles() {
-    static const std::map<std::string, std::string> files = [] {
+const bench::Files& instrumentedFiles() {
+    static const bench::Files files = [] {
         Quiet quiet;
         QTemporaryDir copy;
         QTemporaryDir out;
-        for (const auto& [name, bytes] : filesOf(generated().folder())) {
-            writeAll(copy.path().toStdString() + "/" + name, bytes, false);
-        }
+        bench::writeFiles(copy.path().toStdString(), bench::filesOf(generated().folder()));
         loadApplyExport(copy.path().toStdString(), out.path().toStdString());
-        return filesOf(out.path().toStdString());
+        return bench::filesOf(out.path().toStdString());
     }();
     return files;
 }
 
 void BM_DiskToDisk(benchmark::State& state) {
-    const auto& outFiles = instrumentedFiles();
     Quiet quiet;
-    std::vector<std::unique_ptr<QTemporaryDir>> outs;
-    againstFloor(state, false, outFiles, [&](const std::string& folder) {
-        std::string out =
-            outs.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
-        return loadApplyExport(folder, out);
-    });
+    bench::againstFloor(
+        state, generated(), instrumentedFiles(), false,
+        [&](const std::string& copy) { return loadApplyExport(copy, copy + "/out"); });
 }
 BENCHMARK(BM_DiskToDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The batch command on the project in place: its save puts every file on the disk
 // before it replaces the old one, so its floor flushes every file too.
 void BM_BatchCommandInPlace(benchmark::State& state) {
-    const auto& outFiles = instrumentedFiles();
     std::string addIn = QCoreApplication::applicationDirPath().toStdString();
-    againstFloor(state, true, outFiles, [&](const std::string& folder) {
-        std::ostringstream out;
-        std::ostringstream err;
-        int code = 0;
-        double seconds = secondsOf([&] {
-            code = vbkamro::runCommand({"errorkamro", "--insert", folder + "/Generated.vbp"}, addIn,
-                                       out, err);
+    bench::againstFloor(
+        state, generated(), instrumentedFiles(), true, [&](const std::string& folder) {
+            std::ostringstream out;
+            std::ostringstream err;
+            int code = 0;
+            double seconds = bench::secondsOf([&] {
+                code = vbkamro::runCommand({"errorkamro", "--insert", folder + "/Generated.vbp"},
+                                           addIn, out, err);
+            });
+            if (code != 0) state.SkipWithError(err.str().c_str());
+            return seconds;
         });
-        if (code != 0) state.SkipWithError(err.str().c_str());
-        return seconds;
-    });
 }
 BENCHMARK(BM_BatchCommandInPlace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -3,16 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <QTemporaryDir>
-
-#include <chrono>
-#include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "generated_project.h"
 #include "runtime/memory.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/module_code.h"
@@ -56,100 +50,19 @@ std::string moduleText(int number) {
     return text;
 }
 
-void writePlain(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
-std::string readPlain(const std::string& path) {
-    std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    char buffer[65536];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, read);
-    std::fclose(file);
-    return bytes;
-}
-
-// A project of 200 modules and 200,000 lines, written once.
-class LargeProject {
-public:
-    LargeProject() {
-        std::string vbp = "Type=Exe\r\n";
-        for (int i = 1; i <= kModules; ++i) {
-            std::string name = "Module" + std::to_string(i);
-            files_.push_back(name + ".bas");
-            writePlain(folder() + "/" + files_.back(), moduleText(i));
-            vbp += "Module=" + name + "; " + name + ".bas\r\n";
-        }
-        vbp += "Name=\"Large\"\r\n";
-        files_.push_back("Large.vbp");
-        writePlain(folder() + "/Large.vbp", vbp);
-        // On the disk before anything is measured, so that no write-back of the
-        // new files runs during the measurements.
-        ::sync();
-    }
-    std::string folder() const { return dir_.path().toStdString(); }
-    std::string vbp() const { return folder() + "/Large.vbp"; }
-    const std::vector<std::string>& files() const { return files_; }
-
-private:
-    QTemporaryDir dir_;
-    std::vector<std::string> files_;
-};
-
-const LargeProject& largeProject() {
-    static const LargeProject project;
+const bench::GeneratedProject& largeProject() {
+    static const bench::GeneratedProject project("Large", kModules, moduleText);
     return project;
 }
 
-double secondsOf(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs work, which loads the project into the model, writes it out and returns
-// the seconds that took, against the floor of the same files read into memory
-// and written out again with plain file I/O, in turns one first and then the
-// other. The time measured is the model's; "ratio" says how many times the floor
-// it takes. Copies are removed only at the end, so that no file system work of
-// removing them runs during a measurement.
+// Runs work, which writes the project out into a folder of its own and returns the
+// seconds that took, against the floor of the same files read and written again with
+// plain file I/O. The model's time is the one measured; "ratio" says how many times
+// the floor it takes.
 void againstPlainIo(benchmark::State& state,
-                    const std::function<double(const std::string& out)>& work) {
-    const LargeProject& project = largeProject();
-    std::vector<std::unique_ptr<QTemporaryDir>> copies;
-    double plainTotal = 0;
-    double modelTotal = 0;
-    bool plainFirst = false;
-    for (auto _ : state) {
-        std::string plainOut =
-            copies.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
-        std::string modelOut =
-            copies.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
-        auto plain = [&] {
-            plainTotal += secondsOf([&] {
-                std::vector<std::string> contents;
-                for (const std::string& file : project.files()) {
-                    contents.push_back(readPlain(project.folder() + "/" + file));
-                }
-                for (std::size_t i = 0; i < contents.size(); ++i) {
-                    writePlain(plainOut + "/" + project.files()[i], contents[i]);
-                }
-            });
-        };
-        if (plainFirst) plain();
-        double model = work(modelOut);
-        if (!plainFirst) plain();
-        plainFirst = !plainFirst;
-        modelTotal += model;
-        state.SetIterationTime(model);
-    }
-    state.counters["plain_ms"] =
-        benchmark::Counter(plainTotal * 1000 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = modelTotal / plainTotal;
+                    const std::function<double(const std::string& copy)>& work) {
+    static const bench::Files files = bench::filesOf(largeProject().folder());
+    bench::againstFloor(state, largeProject(), files, false, work);
 }
 
 void editEveryModule(vbide::model::Project& project) {
@@ -160,11 +73,11 @@ void editEveryModule(vbide::model::Project& project) {
 
 // Load and export of the untouched project.
 void BM_LoadAndExport(benchmark::State& state) {
-    againstPlainIo(state, [](const std::string& out) {
-        return secondsOf([&] {
+    againstPlainIo(state, [](const std::string& copy) {
+        return bench::secondsOf([&] {
             vbide::model::Ide ide;
             ide.open(largeProject().vbp());
-            ide.projects().front()->exportTo(out);
+            ide.projects().front()->exportTo(copy + "/export");
         });
     });
 }
@@ -173,30 +86,25 @@ BENCHMARK(BM_LoadAndExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 // Load, one line changed in every module, and export: every file is written
 // from its lines.
 void BM_LoadEditAndExport(benchmark::State& state) {
-    againstPlainIo(state, [](const std::string& out) {
-        return secondsOf([&] {
+    againstPlainIo(state, [](const std::string& copy) {
+        return bench::secondsOf([&] {
             vbide::model::Ide ide;
             ide.open(largeProject().vbp());
             editEveryModule(*ide.projects().front());
-            ide.projects().front()->exportTo(out);
+            ide.projects().front()->exportTo(copy + "/export");
         });
     });
 }
 BENCHMARK(BM_LoadEditAndExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Load, one line changed in every module, and save in place, on a copy of the
-// project made first (and not measured). Saving forces every file onto the disk
-// before it replaces the old one, so this measures the disk's flushes as much as
-// the model.
+// Load, one line changed in every module, and save in place, on the copy of the
+// project. Saving puts the files onto the disk before it replaces the old ones, so
+// this measures the disk's flush as well as the model.
 void BM_LoadEditAndSave(benchmark::State& state) {
-    againstPlainIo(state, [](const std::string& out) {
-        const LargeProject& project = largeProject();
-        for (const std::string& file : project.files()) {
-            writePlain(out + "/" + file, readPlain(project.folder() + "/" + file));
-        }
-        return secondsOf([&] {
+    againstPlainIo(state, [](const std::string& copy) {
+        return bench::secondsOf([&] {
             vbide::model::Ide ide;
-            ide.open(out + "/Large.vbp");
+            ide.open(copy + "/Large.vbp");
             editEveryModule(*ide.projects().front());
             ide.projects().front()->save();
         });
