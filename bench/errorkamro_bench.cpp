@@ -186,8 +186,8 @@ void BM_DiskToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_DiskToDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The batch command on the project in place: its save puts every file on the disk
-// before it replaces the old one, so its floor flushes every file too.
+// The batch command on the project in place: its save puts the files on the disk
+// before it replaces the old ones, so its floor puts its files on the disk too.
 void BM_BatchCommandInPlace(benchmark::State& state) {
     std::string addIn = QCoreApplication::applicationDirPath().toStdString();
     bench::againstFloor(

@@ -1,5 +1,6 @@
 #include "generated_project.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -27,11 +28,9 @@ std::string readPlain(const std::string& path) {
     return bytes;
 }
 
-void writePlain(const std::string& path, const std::string& bytes, bool flush) {
+void writePlain(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fflush(file);
-    if (flush) ::fsync(fileno(file));
     std::fclose(file);
 }
 
@@ -40,6 +39,13 @@ Files filesOf(const std::string& folder) {
     for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::Files))
         files[name.toStdString()] = readPlain(folder + "/" + name.toStdString());
     return files;
+}
+
+// Puts what was written to the folder's file system on the disk, with one wait.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::syncfs(fd);
+    ::close(fd);
 }
 
 void writeFiles(const std::string& folder, const Files& files) {
@@ -83,7 +89,8 @@ void againstFloor(benchmark::State& state, const GeneratedProject& project, cons
                     read.push_back(bytes);
                 benchmark::DoNotOptimize(read.data());
                 for (const auto& [name, bytes] : written)
-                    writePlain(floorOut + "/" + name, bytes, flush);
+                    writePlain(floorOut + "/" + name, bytes);
+                if (flush) syncFolder(floorOut);
             });
         };
         if (floorFirst) floor();
