@@ -1,6 +1,5 @@
 #include "generated_project.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -41,13 +40,6 @@ Files filesOf(const std::string& folder) {
     return files;
 }
 
-// Puts what was written to the folder's file system on the disk, with one wait.
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ::syncfs(fd);
-    ::close(fd);
-}
-
 void writeFiles(const std::string& folder, const Files& files) {
     for (const auto& [name, bytes] : files)
         writePlain(folder + "/" + name, bytes);
@@ -68,7 +60,7 @@ GeneratedProject::GeneratedProject(const std::string& name, int modules,
 }
 
 void againstFloor(benchmark::State& state, const GeneratedProject& project, const Files& written,
-                  bool flush, const std::function<double(const std::string& copy)>& work) {
+                  const std::function<double(const std::string& copy)>& work) {
     std::vector<std::unique_ptr<QTemporaryDir>> folders;
     auto newFolder = [&] {
         return folders.emplace_back(std::make_unique<QTemporaryDir>())->path().toStdString();
@@ -90,7 +82,6 @@ void againstFloor(benchmark::State& state, const GeneratedProject& project, cons
                 benchmark::DoNotOptimize(read.data());
                 for (const auto& [name, bytes] : written)
                     writePlain(floorOut + "/" + name, bytes);
-                if (flush) syncFolder(floorOut);
             });
         };
         if (floorFirst) floor();

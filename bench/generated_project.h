@@ -39,12 +39,11 @@ private:
 };
 
 // Runs work on a fresh copy of the project's folder, against the floor of reading the
-// project's files and writing the files of written with plain file I/O (with flush:
-// then putting them on the disk with one wait, as a save does), in turns one first and then the
-// other. work returns the seconds it measured; "floor_ms" is the floor's time, "ratio" how many
+// project's files and writing the files of written with plain file I/O, in turns one first and then
+// the other. work returns the seconds it measured; "floor_ms" is the floor's time, "ratio" how many
 // times the floor the work takes. The copies are removed only at the end, so that no file system
 // work of removing them runs during a measurement.
 void againstFloor(benchmark::State& state, const GeneratedProject& project, const Files& written,
-                  bool flush, const std::function<double(const std::string& copy)>& work);
+                  const std::function<double(const std::string& copy)>& work);
 
 }  // namespace bench

@@ -57,13 +57,12 @@ const bench::GeneratedProject& largeProject() {
 
 // Runs work, which writes the project out into a folder of its own and returns the
 // seconds that took, against the floor of the same files read and written again with
-// plain file I/O (with flush: then put on the disk). The model's time is the one
-// measured; "ratio" says how many times the floor it takes.
+// plain file I/O. The model's time is the one measured; "ratio" says how many times
+// the floor it takes.
 void againstPlainIo(benchmark::State& state,
-                    const std::function<double(const std::string& copy)>& work,
-                    bool flush = false) {
+                    const std::function<double(const std::string& copy)>& work) {
     static const bench::Files files = bench::filesOf(largeProject().folder());
-    bench::againstFloor(state, largeProject(), files, flush, work);
+    bench::againstFloor(state, largeProject(), files, work);
 }
 
 void editEveryModule(vbide::model::Project& project) {
@@ -99,30 +98,18 @@ void BM_LoadEditAndExport(benchmark::State& state) {
 BENCHMARK(BM_LoadEditAndExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Load, one line changed in every module, and save in place, on the copy of the
-// project. Saving puts the files onto the disk before it replaces the old ones, so
-// this measures the disk's flush as well as the model: against the plain floor, and
-// against a floor that puts its files on the disk too.
-double loadEditAndSave(const std::string& copy) {
-    return bench::secondsOf([&] {
-        vbide::model::Ide ide;
-        ide.open(copy + "/Large.vbp");
-        editEveryModule(*ide.projects().front());
-        ide.projects().front()->save();
+// project: the old files are replaced.
+void BM_LoadEditAndSave(benchmark::State& state) {
+    againstPlainIo(state, [](const std::string& copy) {
+        return bench::secondsOf([&] {
+            vbide::model::Ide ide;
+            ide.open(copy + "/Large.vbp");
+            editEveryModule(*ide.projects().front());
+            ide.projects().front()->save();
+        });
     });
 }
-
-void BM_LoadEditAndSave(benchmark::State& state) {
-    againstPlainIo(state, loadEditAndSave);
-}
 BENCHMARK(BM_LoadEditAndSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_LoadEditAndSaveAgainstFlushedFloor(benchmark::State& state) {
-    againstPlainIo(state, loadEditAndSave, true);
-}
-BENCHMARK(BM_LoadEditAndSaveAgainstFlushedFloor)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
 
 // What the add-in's scans do: ProcOfLine on every line of every module.
 void BM_ProcOfLineOverEveryLine(benchmark::State& state) {
