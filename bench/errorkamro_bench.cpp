@@ -180,26 +180,29 @@ const bench::Files& instrumentedFiles() {
 
 void BM_DiskToDisk(benchmark::State& state) {
     Quiet quiet;
-    bench::againstFloor(state, generated(), instrumentedFiles(), [&](const std::string& copy) {
-        return loadApplyExport(copy, copy + "/out");
-    });
+    bench::againstFloor(
+        state, generated(), instrumentedFiles(), bench::FloorWrites::NewFiles,
+        [&](const std::string& copy) { return loadApplyExport(copy, copy + "/out"); });
 }
 BENCHMARK(BM_DiskToDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The batch command on the project in place: its save replaces the old files.
+// The batch command on the project in place: its save replaces the old files, and so
+// does the floor.
 void BM_BatchCommandInPlace(benchmark::State& state) {
     std::string addIn = QCoreApplication::applicationDirPath().toStdString();
-    bench::againstFloor(state, generated(), instrumentedFiles(), [&](const std::string& folder) {
-        std::ostringstream out;
-        std::ostringstream err;
-        int code = 0;
-        double seconds = bench::secondsOf([&] {
-            code = vbkamro::runCommand({"errorkamro", "--insert", folder + "/Generated.vbp"}, addIn,
-                                       out, err);
-        });
-        if (code != 0) state.SkipWithError(err.str().c_str());
-        return seconds;
-    });
+    bench::againstFloor(state, generated(), instrumentedFiles(),
+                        bench::FloorWrites::OverExistingFiles, [&](const std::string& folder) {
+                            std::ostringstream out;
+                            std::ostringstream err;
+                            int code = 0;
+                            double seconds = bench::secondsOf([&] {
+                                code = vbkamro::runCommand(
+                                    {"errorkamro", "--insert", folder + "/Generated.vbp"}, addIn,
+                                    out, err);
+                            });
+                            if (code != 0) state.SkipWithError(err.str().c_str());
+                            return seconds;
+                        });
 }
 BENCHMARK(BM_BatchCommandInPlace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -60,6 +60,7 @@ GeneratedProject::GeneratedProject(const std::string& name, int modules,
 }
 
 void againstFloor(benchmark::State& state, const GeneratedProject& project, const Files& written,
+                  FloorWrites floorWrites,
                   const std::function<double(const std::string& copy)>& work) {
     std::vector<std::unique_ptr<QTemporaryDir>> folders;
     auto newFolder = [&] {
@@ -71,8 +72,10 @@ void againstFloor(benchmark::State& state, const GeneratedProject& project, cons
     for (auto _ : state) {
         std::string floorOut = newFolder();
         std::string copy = newFolder();
-        writeFiles(copy, filesOf(project.folder()));
-        // No write-back of the copy runs during the measurements.
+        Files files = filesOf(project.folder());
+        writeFiles(copy, files);
+        if (floorWrites == FloorWrites::OverExistingFiles) writeFiles(floorOut, files);
+        // No write-back of the copies runs during the measurements.
         ::sync();
         auto floor = [&] {
             floorTotal += secondsOf([&] {

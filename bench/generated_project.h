@@ -38,12 +38,19 @@ private:
     std::string name_;
 };
 
+// Where the floor writes: into an empty folder, as an export does, or over a copy of the
+// project's files, as a save in place does (replacing a file costs the file system more
+// than writing a new one).
+enum class FloorWrites { NewFiles, OverExistingFiles };
+
 // Runs work on a fresh copy of the project's folder, against the floor of reading the
-// project's files and writing the files of written with plain file I/O, in turns one first and then
-// the other. work returns the seconds it measured; "floor_ms" is the floor's time, "ratio" how many
-// times the floor the work takes. The copies are removed only at the end, so that no file system
-// work of removing them runs during a measurement.
+// project's files and writing the files of written with plain file I/O, in turns one
+// first and then the other. work returns the seconds it measured; "floor_ms" is the
+// floor's time, "ratio" how many times the floor the work takes. The copies are
+// removed only at the end, so that no file system work of removing them runs during a
+// measurement.
 void againstFloor(benchmark::State& state, const GeneratedProject& project, const Files& written,
+                  FloorWrites floorWrites,
                   const std::function<double(const std::string& copy)>& work);
 
 }  // namespace bench

@@ -59,10 +59,10 @@ const bench::GeneratedProject& largeProject() {
 // seconds that took, against the floor of the same files read and written again with
 // plain file I/O. The model's time is the one measured; "ratio" says how many times
 // the floor it takes.
-void againstPlainIo(benchmark::State& state,
+void againstPlainIo(benchmark::State& state, bench::FloorWrites floorWrites,
                     const std::function<double(const std::string& copy)>& work) {
     static const bench::Files files = bench::filesOf(largeProject().folder());
-    bench::againstFloor(state, largeProject(), files, work);
+    bench::againstFloor(state, largeProject(), files, floorWrites, work);
 }
 
 void editEveryModule(vbide::model::Project& project) {
@@ -73,7 +73,7 @@ void editEveryModule(vbide::model::Project& project) {
 
 // Load and export of the untouched project.
 void BM_LoadAndExport(benchmark::State& state) {
-    againstPlainIo(state, [](const std::string& copy) {
+    againstPlainIo(state, bench::FloorWrites::NewFiles, [](const std::string& copy) {
         return bench::secondsOf([&] {
             vbide::model::Ide ide;
             ide.open(largeProject().vbp());
@@ -86,7 +86,7 @@ BENCHMARK(BM_LoadAndExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 // Load, one line changed in every module, and export: every file is written
 // from its lines.
 void BM_LoadEditAndExport(benchmark::State& state) {
-    againstPlainIo(state, [](const std::string& copy) {
+    againstPlainIo(state, bench::FloorWrites::NewFiles, [](const std::string& copy) {
         return bench::secondsOf([&] {
             vbide::model::Ide ide;
             ide.open(largeProject().vbp());
@@ -98,9 +98,9 @@ void BM_LoadEditAndExport(benchmark::State& state) {
 BENCHMARK(BM_LoadEditAndExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Load, one line changed in every module, and save in place, on the copy of the
-// project: the old files are replaced.
+// project: the old files are replaced, and so are the floor's.
 void BM_LoadEditAndSave(benchmark::State& state) {
-    againstPlainIo(state, [](const std::string& copy) {
+    againstPlainIo(state, bench::FloorWrites::OverExistingFiles, [](const std::string& copy) {
         return bench::secondsOf([&] {
             vbide::model::Ide ide;
             ide.open(copy + "/Large.vbp");

@@ -1,12 +1,16 @@
 #include "vbide/model/file_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "runtime/paths.h"
 
@@ -50,6 +54,20 @@ std::string renameOver(const std::string& path) {
     if (std::rename(besidePath(path).c_str(), path.c_str()) == 0) return {};
     std::remove(besidePath(path).c_str());
     return "the file cannot be replaced";
+}
+
+// Puts what was written to the file systems of these files on the disk.
+bool syncFileSystems(const std::vector<std::string>& paths) {
+    std::set<dev_t> synced;
+    bool ok = true;
+    for (const std::string& path : paths) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0 || !synced.insert(status.st_dev).second) continue;
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::syncfs(fd) == 0 && ok;
+        if (fd >= 0) ::close(fd);
+    }
+    return ok;
 }
 
 }  // namespace
@@ -98,6 +116,39 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     if (info.exists() && !isWritable(info)) return "the file is read-only";
     if (std::string failure = writeBeside(path, bytes, info); !failure.empty()) return failure;
     return renameOver(path);
+}
+
+DurableWrites::~DurableWrites() {
+    for (const std::string& path : staged_)
+        std::remove(besidePath(path).c_str());
+}
+
+std::string DurableWrites::stage(const std::string& path, std::string_view bytes) {
+    QFileInfo info(qtPath(path));
+    if (info.exists() && !isWritable(info)) return "the file is read-only";
+    std::string failure = writeBeside(path, bytes, info);
+    if (failure.empty()) staged_.push_back(path);
+    return failure;
+}
+
+std::map<std::string, std::string> DurableWrites::commit() {
+    std::vector<std::string> staged = std::exchange(staged_, {});
+    std::vector<std::string> besides;
+    for (const std::string& path : staged)
+        besides.push_back(besidePath(path));
+    std::map<std::string, std::string> failures;
+    if (!syncFileSystems(besides)) {
+        // Replacing a file with bytes that may not be on the disk could lose both.
+        for (const std::string& path : staged) {
+            std::remove(besidePath(path).c_str());
+            failures[path] = "the new bytes cannot be put on the disk";
+        }
+        return failures;
+    }
+    for (const std::string& path : staged) {
+        if (std::string failure = renameOver(path); !failure.empty()) failures[path] = failure;
+    }
+    return failures;
 }
 
 }  // namespace vbide::model

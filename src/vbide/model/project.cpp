@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "runtime/paths.h"
@@ -198,33 +200,35 @@ bool Project::isDirty() const {
                                        [](const auto& c) { return c->isDirty(); });
 }
 
-namespace {
-
-// Writes bytes unless the file holds them already.
-std::string writeIfDifferent(const std::string& path, const std::string& bytes) {
-    if (auto existing = readFileBytes(path); existing && *existing == bytes) return {};
-    return writeFileAtomically(path, bytes);
-}
-
-}  // namespace
-
 LoadProblems Project::save() {
     LoadProblems problems;
+    DurableWrites writes;
+    // What to do once each file is on the disk; files that hold their bytes already
+    // are saved without a write.
+    std::map<std::string, std::function<void()>> onSaved;
+    auto save = [&](const std::string& path, const std::string& bytes,
+                    std::function<void()> saved) {
+        if (auto existing = readFileBytes(path); existing && *existing == bytes) {
+            saved();
+        } else if (std::string failure = writes.stage(path, bytes); !failure.empty()) {
+            problems.push_back({path, 0, "not saved: " + failure});
+        } else {
+            onSaved[path] = std::move(saved);
+        }
+    };
     for (const auto& component : components_) {
         if (!component->isDirty() || !component->isEditable()) continue;
-        std::string failure = writeIfDifferent(component->path(), component->fileBytes());
-        if (failure.empty()) {
-            component->markSaved();
-        } else {
-            problems.push_back({component->path(), 0, "not saved: " + failure});
-        }
+        Component* saved = component.get();
+        save(component->path(), component->fileBytes(), [saved] { saved->markSaved(); });
     }
-    if (fileChanged_) {
-        std::string failure = writeIfDifferent(path_, file_.write());
-        if (failure.empty()) {
-            fileChanged_ = false;
+    if (fileChanged_) save(path_, file_.write(), [this] { fileChanged_ = false; });
+    std::map<std::string, std::string> failures = writes.commit();
+    for (auto& [path, saved] : onSaved) {
+        auto failure = failures.find(path);
+        if (failure == failures.end()) {
+            saved();
         } else {
-            problems.push_back({path_, 0, "not saved: " + failure});
+            problems.push_back({path, 0, "not saved: " + failure->second});
         }
     }
     return problems;
