@@ -50,16 +50,15 @@ bool holdsWord(std::string_view text, std::string_view word) {
 
 // "^[^ ]*:? ?End " and the kind word: "End " and the kind word start within the line's
 // first word (which takes any label or number and its colon) or right after its blank.
+// Within the first word, "End " can only end at its blank.
 bool closesWithEnd(std::string_view line, std::string_view kindWord) {
     auto endAt = [&](std::size_t at) {
         std::string_view rest = line.substr(at);
         return startsWithWord(rest, "End ") && startsWithWord(rest.substr(4), kindWord);
     };
-    std::size_t blank = std::min(line.find(' '), line.size());
-    for (std::size_t at = 0; at < blank; ++at) {
-        if (upperAscii(line[at]) == 'E' && endAt(at)) return true;
-    }
-    return blank + 1 < line.size() && endAt(blank + 1);
+    std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return false;
+    return (blank >= 3 && endAt(blank - 3)) || endAt(blank + 1);
 }
 
 // Whether the line holds a G of either case: the cheap look before a search for GoTo.
@@ -101,9 +100,8 @@ std::optional<std::string> onErrorLabel(std::string_view line) {
 }
 
 bool isEndLine(std::string_view line, std::string_view kindWord) {
-    while (!line.empty() && line.front() == ' ')
-        line.remove_prefix(1);
-    return closesWithEnd(line, kindWord);
+    std::size_t first = line.find_first_not_of(' ');
+    return first != std::string_view::npos && closesWithEnd(line.substr(first), kindWord);
 }
 
 }  // namespace errorkamro

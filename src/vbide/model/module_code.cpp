@@ -98,13 +98,19 @@ void ModuleCode::deleteLines(int startLine, int count) {
 
 void ModuleCode::replaceLine(int line, std::string_view text) {
     if (line < 1 || line > code_.count()) throw VbError(vberr::SubscriptOutOfRange);
-    std::vector<std::string_view> pieces = splitText(text);
-    int inserted = static_cast<int>(pieces.size());
+    // A text of several lines replaces the line with its first and inserts the others.
+    std::vector<std::string_view> pieces;
+    std::string_view first = text;
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+        pieces = splitText(text);
+        first = pieces.front();
+    }
+    int inserted = std::max(1, static_cast<int>(pieces.size()));
     // Rewriting a statement inside a procedure body, as line numbering does line by
     // line, leaves the partition as it is.
     bool keepsPartition = inserted == 1 && insideOneBody(line, line) &&
-                          isPlainLine(code_.text(line)) && isPlainLine(pieces.front());
-    code_.replace(line, pieces.front());
+                          isPlainLine(code_.text(line)) && isPlainLine(first);
+    code_.replace(line, first);
     if (inserted > 1) code_.insert(line + 1, {pieces.begin() + 1, pieces.end()});
     if (!keepsPartition) partition_.reset();
     changed(line, 1, inserted);
