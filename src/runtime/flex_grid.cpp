@@ -14,7 +14,9 @@ namespace runtime {
 namespace {
 
 // A row or column that the grid does not have.
-[[noreturn]] void throwInvalidIndex() { throw VbError(vberr::InvalidPropertyIndex); }
+[[noreturn]] void throwInvalidIndex() {
+    throw VbError(vberr::InvalidPropertyIndex);
+}
 
 void requireValue(bool valid) {
     if (!valid) throw VbError(vberr::InvalidPropertyValue);

@@ -24,7 +24,7 @@ namespace runtime {
 class FlexGrid : public QAbstractScrollArea {
     Q_OBJECT
 
-  public:
+public:
     static constexpr int kTwipsPerPixel = 15;
 
     // Cell alignment: horizontal part (left, centre, right) times 3 plus vertical part
@@ -192,7 +192,7 @@ class FlexGrid : public QAbstractScrollArea {
     void setEditable(bool editable);
     void editCell();
 
-  signals:
+signals:
     void click();
     void dblClick();
     // VB's button numbers (1 left, 2 right, 4 middle), shift state (1 Shift, 2 Ctrl,
@@ -210,7 +210,7 @@ class FlexGrid : public QAbstractScrollArea {
     void scroll();
     void afterEdit(int row, int col);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -225,7 +225,7 @@ class FlexGrid : public QAbstractScrollArea {
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     struct Cell {
         std::string text;
         std::optional<std::int32_t> backColor;

@@ -22,7 +22,9 @@ std::vector<LoadedForm>& loaded() {
 
 }  // namespace
 
-int Forms::count() { return static_cast<int>(loaded().size()); }
+int Forms::count() {
+    return static_cast<int>(loaded().size());
+}
 
 bool Forms::unloadFirst() {
     auto& forms = loaded();
@@ -35,15 +37,19 @@ bool Forms::unloadFirst() {
 
 QWidget* Forms::find(std::type_index type) {
     auto& forms = loaded();
-    auto it = std::find_if(forms.begin(), forms.end(), [&](const LoadedForm& f) { return f.type == type; });
+    auto it = std::find_if(forms.begin(), forms.end(),
+                           [&](const LoadedForm& f) { return f.type == type; });
     return it == forms.end() ? nullptr : it->window.data();
 }
 
-void Forms::add(std::type_index type, QWidget* form) { loaded().push_back({type, form}); }
+void Forms::add(std::type_index type, QWidget* form) {
+    loaded().push_back({type, form});
+}
 
 void Forms::unload(std::type_index type) {
     auto& forms = loaded();
-    auto it = std::find_if(forms.begin(), forms.end(), [&](const LoadedForm& f) { return f.type == type; });
+    auto it = std::find_if(forms.begin(), forms.end(),
+                           [&](const LoadedForm& f) { return f.type == type; });
     if (it == forms.end()) return;
     QWidget* window = it->window;
     forms.erase(it);

@@ -22,9 +22,13 @@ ErrorReport& current() {
 
 }  // namespace
 
-const ErrorReport& Err() { return current(); }
+const ErrorReport& Err() {
+    return current();
+}
 
-void setErrorHandler(ErrorHandler newHandler) { handler() = std::move(newHandler); }
+void setErrorHandler(ErrorHandler newHandler) {
+    handler() = std::move(newHandler);
+}
 
 int reportError(const ErrorReport& report) {
     current() = report;

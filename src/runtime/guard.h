@@ -66,12 +66,14 @@ public:
             } catch (const LeaveProcedure&) {
                 throw;
             } catch (...) {
-                int answer = reportError(describeCurrentException(
-                    module_, procedure_, static_cast<int>(where.line())));
+                int answer = reportError(
+                    describeCurrentException(module_, procedure_, static_cast<int>(where.line())));
                 if (answer == kAnswerRepeat) continue;
                 if (answer == kAnswerNext) {
-                    if constexpr (std::is_void_v<Result>) return;
-                    else return Result{};
+                    if constexpr (std::is_void_v<Result>)
+                        return;
+                    else
+                        return Result{};
                 }
                 throw LeaveProcedure{};
             }

@@ -19,7 +19,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     browser_->setOpenExternalLinks(true);
 }
 
-QString HelpViewer::anchorName(int context) { return QString("context%1").arg(context); }
+QString HelpViewer::anchorName(int context) {
+    return QString("context%1").arg(context);
+}
 
 bool HelpViewer::showTopic(const std::string& helpFile, int context) {
     if (helpFile != book_) {

@@ -18,7 +18,7 @@
 namespace runtime {
 
 class IniDocument {
-  public:
+public:
     explicit IniDocument(std::string_view bytes = {});
 
     std::string bytes() const;
@@ -41,7 +41,7 @@ class IniDocument {
     // Every section of that name, with the lines up to its last entry.
     bool removeSection(std::string_view section);
 
-  private:
+private:
     struct Line {
         std::string text;
         std::string end;  // "\r\n", "\r", "\n", or empty for a last line without one

@@ -9,7 +9,9 @@ namespace runtime {
 
 namespace fs = std::filesystem;
 
-bool isPathSeparator(char c) { return c == '\\' || c == '/'; }
+bool isPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 namespace {
 

@@ -33,7 +33,9 @@ struct ButtonChoice {
 
 std::vector<ButtonChoice> buttonsFor(int style) {
     switch (style & 7) {
-        case vbOKCancel: return {{"OK", QMessageBox::AcceptRole, vbOK}, {"Cancel", QMessageBox::RejectRole, vbCancel}};
+        case vbOKCancel:
+            return {{"OK", QMessageBox::AcceptRole, vbOK},
+                    {"Cancel", QMessageBox::RejectRole, vbCancel}};
         case vbAbortRetryIgnore:
             return {{"&Abort", QMessageBox::RejectRole, vbAbort},
                     {"&Retry", QMessageBox::AcceptRole, vbRetry},
@@ -42,20 +44,28 @@ std::vector<ButtonChoice> buttonsFor(int style) {
             return {{"&Yes", QMessageBox::YesRole, vbYes},
                     {"&No", QMessageBox::NoRole, vbNo},
                     {"Cancel", QMessageBox::RejectRole, vbCancel}};
-        case vbYesNo: return {{"&Yes", QMessageBox::YesRole, vbYes}, {"&No", QMessageBox::NoRole, vbNo}};
+        case vbYesNo:
+            return {{"&Yes", QMessageBox::YesRole, vbYes}, {"&No", QMessageBox::NoRole, vbNo}};
         case vbRetryCancel:
-            return {{"&Retry", QMessageBox::AcceptRole, vbRetry}, {"Cancel", QMessageBox::RejectRole, vbCancel}};
-        default: return {{"OK", QMessageBox::AcceptRole, vbOK}};
+            return {{"&Retry", QMessageBox::AcceptRole, vbRetry},
+                    {"Cancel", QMessageBox::RejectRole, vbCancel}};
+        default:
+            return {{"OK", QMessageBox::AcceptRole, vbOK}};
     }
 }
 
 QMessageBox::Icon iconFor(int style) {
     switch (style & 0x70) {
-        case vbCritical: return QMessageBox::Critical;
-        case vbQuestion: return QMessageBox::Question;
-        case vbExclamation: return QMessageBox::Warning;
-        case vbInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -70,12 +80,16 @@ int QtUi::msgBox(std::string_view prompt, int buttons, std::string_view title) {
                     QApplication::activeWindow());
     auto choices = buttonsFor(buttons);
     std::vector<QPushButton*> pushButtons;
-    for (const auto& choice : choices) pushButtons.push_back(box.addButton(choice.text, choice.role));
-    std::size_t defaultIndex = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
+    for (const auto& choice : choices)
+        pushButtons.push_back(box.addButton(choice.text, choice.role));
+    std::size_t defaultIndex = (buttons & vbDefaultButton3)   ? 2
+                               : (buttons & vbDefaultButton2) ? 1
+                                                              : 0;
     box.setDefaultButton(pushButtons[std::min(defaultIndex, pushButtons.size() - 1)]);
     // Escape answers Cancel where there is one, else the only button.
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (choices[i].answer == vbCancel || choices.size() == 1) box.setEscapeButton(pushButtons[i]);
+        if (choices[i].answer == vbCancel || choices.size() == 1)
+            box.setEscapeButton(pushButtons[i]);
     }
     box.exec();
     for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -84,14 +98,18 @@ int QtUi::msgBox(std::string_view prompt, int buttons, std::string_view title) {
     return choices.size() == 1 ? vbOK : vbCancel;
 }
 
-std::string QtUi::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+std::string QtUi::inputBox(std::string_view prompt, std::string_view title,
+                           std::string_view defaultText) {
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), fromAnsi(prompt),
-                                         QLineEdit::Normal, fromAnsi(defaultText), &ok);
+    QString text =
+        QInputDialog::getText(QApplication::activeWindow(), titleOr(title), fromAnsi(prompt),
+                              QLineEdit::Normal, fromAnsi(defaultText), &ok);
     return ok ? toAnsi(text) : std::string();
 }
 
-void QtUi::beep() { QApplication::beep(); }
+void QtUi::beep() {
+    QApplication::beep();
+}
 
 void QtUi::sendKeys(std::string_view keys) {
     for (const auto& stroke : parseSendKeys(keys)) {
@@ -99,34 +117,51 @@ void QtUi::sendKeys(std::string_view keys) {
         if (!target) target = QApplication::activeWindow();
         if (!target) return;
         auto key = static_cast<Qt::Key>(stroke.key);
-        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, stroke.modifiers, stroke.text));
-        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, stroke.modifiers, stroke.text));
+        QApplication::postEvent(
+            target, new QKeyEvent(QEvent::KeyPress, key, stroke.modifiers, stroke.text));
+        QApplication::postEvent(
+            target, new QKeyEvent(QEvent::KeyRelease, key, stroke.modifiers, stroke.text));
     }
 }
 
 void QtUi::setMousePointer(int pointer) {
     if (pointer_ != vbDefault) QApplication::restoreOverrideCursor();
     pointer_ = pointer;
-    if (pointer == vbHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (pointer != vbDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (pointer == vbHourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (pointer != vbDefault)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
-void QtUi::doEvents() { QApplication::processEvents(); }
+void QtUi::doEvents() {
+    QApplication::processEvents();
+}
 
-int QtUi::showModal(QDialog& window) { return window.exec(); }
+int QtUi::showModal(QDialog& window) {
+    return window.exec();
+}
 
-void QtUi::setClipboardText(std::string_view text) { QApplication::clipboard()->setText(fromAnsi(text)); }
+void QtUi::setClipboardText(std::string_view text) {
+    QApplication::clipboard()->setText(fromAnsi(text));
+}
 
-std::string QtUi::clipboardText() { return toAnsi(QApplication::clipboard()->text()); }
+std::string QtUi::clipboardText() {
+    return toAnsi(QApplication::clipboard()->text());
+}
 
-void QtUi::setClipboardPicture(const QImage& picture) { QApplication::clipboard()->setImage(picture); }
+void QtUi::setClipboardPicture(const QImage& picture) {
+    QApplication::clipboard()->setImage(picture);
+}
 
-QImage QtUi::clipboardPicture() { return QApplication::clipboard()->image(); }
+QImage QtUi::clipboardPicture() {
+    return QApplication::clipboard()->image();
+}
 
 bool QtUi::shellOpen(std::string_view target) {
     QString text = fromAnsi(target);
     bool address = text.contains("://") || text.startsWith("mailto:", Qt::CaseInsensitive);
-    QUrl url = address ? QUrl(text) : QUrl::fromLocalFile(QString::fromStdString(nativePath(target)));
+    QUrl url =
+        address ? QUrl(text) : QUrl::fromLocalFile(QString::fromStdString(nativePath(target)));
     return QDesktopServices::openUrl(url);
 }
 
@@ -144,7 +179,9 @@ bool QtUi::setTopmost(QWidget& window) {
     return true;
 }
 
-QDateTime QtUi::now() { return QDateTime::currentDateTime(); }
+QDateTime QtUi::now() {
+    return QDateTime::currentDateTime();
+}
 
 std::string QtUi::environ(std::string_view name) {
     return qEnvironmentVariable(std::string(name).c_str()).toStdString();
@@ -163,7 +200,8 @@ OsVersion QtUi::osVersion() {
         if (dot != std::string::npos) {
             version.minor = static_cast<int>(vb::Val(release.substr(dot + 1)));
             auto dot2 = release.find('.', dot + 1);
-            if (dot2 != std::string::npos) version.build = static_cast<int>(vb::Val(release.substr(dot2 + 1)));
+            if (dot2 != std::string::npos)
+                version.build = static_cast<int>(vb::Val(release.substr(dot2 + 1)));
         }
         version.servicePack = std::string(names.sysname) + " " + names.release;
     }

@@ -12,14 +12,30 @@ namespace {
 
 const std::map<std::string, int>& namedKeys() {
     static const std::map<std::string, int> keys = {
-        {"BACKSPACE", Qt::Key_Backspace}, {"BS", Qt::Key_Backspace},  {"BKSP", Qt::Key_Backspace},
-        {"BREAK", Qt::Key_Pause},         {"CAPSLOCK", Qt::Key_CapsLock}, {"DELETE", Qt::Key_Delete},
-        {"DEL", Qt::Key_Delete},          {"DOWN", Qt::Key_Down},     {"END", Qt::Key_End},
-        {"ENTER", Qt::Key_Return},        {"ESC", Qt::Key_Escape},    {"HELP", Qt::Key_Help},
-        {"HOME", Qt::Key_Home},           {"INSERT", Qt::Key_Insert}, {"INS", Qt::Key_Insert},
-        {"LEFT", Qt::Key_Left},           {"NUMLOCK", Qt::Key_NumLock}, {"PGDN", Qt::Key_PageDown},
-        {"PGUP", Qt::Key_PageUp},         {"PRTSC", Qt::Key_Print},   {"RIGHT", Qt::Key_Right},
-        {"SCROLLLOCK", Qt::Key_ScrollLock}, {"TAB", Qt::Key_Tab},     {"UP", Qt::Key_Up},
+        {"BACKSPACE", Qt::Key_Backspace},
+        {"BS", Qt::Key_Backspace},
+        {"BKSP", Qt::Key_Backspace},
+        {"BREAK", Qt::Key_Pause},
+        {"CAPSLOCK", Qt::Key_CapsLock},
+        {"DELETE", Qt::Key_Delete},
+        {"DEL", Qt::Key_Delete},
+        {"DOWN", Qt::Key_Down},
+        {"END", Qt::Key_End},
+        {"ENTER", Qt::Key_Return},
+        {"ESC", Qt::Key_Escape},
+        {"HELP", Qt::Key_Help},
+        {"HOME", Qt::Key_Home},
+        {"INSERT", Qt::Key_Insert},
+        {"INS", Qt::Key_Insert},
+        {"LEFT", Qt::Key_Left},
+        {"NUMLOCK", Qt::Key_NumLock},
+        {"PGDN", Qt::Key_PageDown},
+        {"PGUP", Qt::Key_PageUp},
+        {"PRTSC", Qt::Key_Print},
+        {"RIGHT", Qt::Key_Right},
+        {"SCROLLLOCK", Qt::Key_ScrollLock},
+        {"TAB", Qt::Key_Tab},
+        {"UP", Qt::Key_Up},
     };
     return keys;
 }
@@ -54,9 +70,15 @@ std::vector<KeyStroke> parseSendKeys(std::string_view keys) {
         char c = keys[i];
         Qt::KeyboardModifiers modifiers = pending | group;
         switch (c) {
-            case '+': pending |= Qt::ShiftModifier; continue;
-            case '^': pending |= Qt::ControlModifier; continue;
-            case '%': pending |= Qt::AltModifier; continue;
+            case '+':
+                pending |= Qt::ShiftModifier;
+                continue;
+            case '^':
+                pending |= Qt::ControlModifier;
+                continue;
+            case '%':
+                pending |= Qt::AltModifier;
+                continue;
             case '(':
                 if (inGroup) throw VbError(vberr::InvalidCall);
                 inGroup = true;
@@ -68,7 +90,9 @@ std::vector<KeyStroke> parseSendKeys(std::string_view keys) {
                 inGroup = false;
                 group = {};
                 continue;
-            case '~': strokes.push_back({Qt::Key_Return, modifiers, {}}); break;
+            case '~':
+                strokes.push_back({Qt::Key_Return, modifiers, {}});
+                break;
             case '{': {
                 // "{}}" names the closing brace itself.
                 auto close = keys.find('}', i + 2);
@@ -85,8 +109,11 @@ std::vector<KeyStroke> parseSendKeys(std::string_view keys) {
                 i = close;
                 break;
             }
-            case '}': throw VbError(vberr::InvalidCall);
-            default: strokes.push_back(characterStroke(c, modifiers)); break;
+            case '}':
+                throw VbError(vberr::InvalidCall);
+            default:
+                strokes.push_back(characterStroke(c, modifiers));
+                break;
         }
         pending = {};
     }

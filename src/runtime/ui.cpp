@@ -17,11 +17,17 @@ Ui& ui() {
     return desktop;
 }
 
-void setUi(Ui* services) { installed = services; }
+void setUi(Ui* services) {
+    installed = services;
+}
 
-const std::string& applicationTitle() { return title; }
+const std::string& applicationTitle() {
+    return title;
+}
 
-void setApplicationTitle(std::string newTitle) { title = std::move(newTitle); }
+void setApplicationTitle(std::string newTitle) {
+    title = std::move(newTitle);
+}
 
 double secondsSinceMidnight() {
     QTime time = ui().now().time();

@@ -30,7 +30,15 @@ enum MsgBoxStyle : int {
     vbDefaultButton2 = 256,
     vbDefaultButton3 = 512,
 };
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 enum MousePointer : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11, vbCustom = 99 };
 
@@ -48,7 +56,8 @@ public:
     virtual ~Ui() = default;
 
     // An empty title means the application's title.
-    virtual int msgBox(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = {}) = 0;
+    virtual int msgBox(std::string_view prompt, int buttons = vbOKOnly,
+                       std::string_view title = {}) = 0;
     // The text typed, or "" when the user cancelled.
     virtual std::string inputBox(std::string_view prompt, std::string_view title = {},
                                  std::string_view defaultText = {}) = 0;

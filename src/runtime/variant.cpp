@@ -32,37 +32,51 @@ bool Variant::isNumeric() const {
         case Type::Integer:
         case Type::Long:
         case Type::Single:
-        case Type::Double: return true;
-        case Type::String: return parseNumber(std::get<std::string>(value_), ignored);
+        case Type::Double:
+            return true;
+        case Type::String:
+            return parseNumber(std::get<std::string>(value_), ignored);
     }
     return false;
 }
 
 std::string Variant::toString() const {
     switch (type()) {
-        case Type::Empty: return {};
-        case Type::Boolean: return std::get<bool>(value_) ? "True" : "False";
-        case Type::Integer: return std::to_string(std::get<std::int16_t>(value_));
-        case Type::Long: return std::to_string(std::get<std::int32_t>(value_));
+        case Type::Empty:
+            return {};
+        case Type::Boolean:
+            return std::get<bool>(value_) ? "True" : "False";
+        case Type::Integer:
+            return std::to_string(std::get<std::int16_t>(value_));
+        case Type::Long:
+            return std::to_string(std::get<std::int32_t>(value_));
         case Type::Single: {
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, "%.7G", double(std::get<float>(value_)));
             return buffer;
         }
-        case Type::Double: return vb::NumberText(std::get<double>(value_));
-        case Type::String: return std::get<std::string>(value_);
+        case Type::Double:
+            return vb::NumberText(std::get<double>(value_));
+        case Type::String:
+            return std::get<std::string>(value_);
     }
     return {};
 }
 
 double Variant::toDouble() const {
     switch (type()) {
-        case Type::Empty: return 0;
-        case Type::Boolean: return std::get<bool>(value_) ? -1 : 0;
-        case Type::Integer: return std::get<std::int16_t>(value_);
-        case Type::Long: return std::get<std::int32_t>(value_);
-        case Type::Single: return std::get<float>(value_);
-        case Type::Double: return std::get<double>(value_);
+        case Type::Empty:
+            return 0;
+        case Type::Boolean:
+            return std::get<bool>(value_) ? -1 : 0;
+        case Type::Integer:
+            return std::get<std::int16_t>(value_);
+        case Type::Long:
+            return std::get<std::int32_t>(value_);
+        case Type::Single:
+            return std::get<float>(value_);
+        case Type::Double:
+            return std::get<double>(value_);
         case Type::String: {
             const auto& text = std::get<std::string>(value_);
             double number = 0;
@@ -75,11 +89,17 @@ double Variant::toDouble() const {
     return 0;
 }
 
-std::int16_t Variant::toInteger() const { return vb::CInt(toDouble()); }
+std::int16_t Variant::toInteger() const {
+    return vb::CInt(toDouble());
+}
 
-std::int32_t Variant::toLong() const { return vb::CLng(toDouble()); }
+std::int32_t Variant::toLong() const {
+    return vb::CLng(toDouble());
+}
 
-bool Variant::toBoolean() const { return toDouble() != 0; }
+bool Variant::toBoolean() const {
+    return toDouble() != 0;
+}
 
 bool operator==(const Variant& a, const Variant& b) {
     if (a.isString() && b.isString()) return a.toString() == b.toString();

@@ -34,11 +34,16 @@ char UCaseChar(char c) {
     if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
     if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
     switch (u) {
-        case 0x9A: return '\x8A';  // s caron
-        case 0x9C: return '\x8C';  // oe
-        case 0x9E: return '\x8E';  // z caron
-        case 0xFF: return '\x9F';  // y diaeresis
-        default: return c;
+        case 0x9A:
+            return '\x8A';  // s caron
+        case 0x9C:
+            return '\x8C';  // oe
+        case 0x9E:
+            return '\x8E';  // z caron
+        case 0xFF:
+            return '\x9F';  // y diaeresis
+        default:
+            return c;
     }
 }
 
@@ -47,11 +52,16 @@ char LCaseChar(char c) {
     if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
     if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);
     switch (u) {
-        case 0x8A: return '\x9A';
-        case 0x8C: return '\x9C';
-        case 0x8E: return '\x9E';
-        case 0x9F: return '\xFF';
-        default: return c;
+        case 0x8A:
+            return '\x9A';
+        case 0x8C:
+            return '\x9C';
+        case 0x8E:
+            return '\x9E';
+        case 0x9F:
+            return '\xFF';
+        default:
+            return c;
     }
 }
 
@@ -156,11 +166,12 @@ bool StartsWith(std::string_view s, std::string_view prefix, Compare compare) {
 }
 
 bool EndsWith(std::string_view s, std::string_view suffix, Compare compare) {
-    return s.size() >= suffix.size() &&
-           Equals(s.substr(s.size() - suffix.size()), suffix, compare);
+    return s.size() >= suffix.size() && Equals(s.substr(s.size() - suffix.size()), suffix, compare);
 }
 
-std::string Space(long count) { return String(count, ' '); }
+std::string Space(long count) {
+    return String(count, ' ');
+}
 
 std::string String(long count, char c) {
     if (count < 0) throw VbError(runtime::vberr::InvalidCall);
@@ -194,8 +205,10 @@ double Val(std::string_view s) {
             value = value * radix + digit;
         }
         // &H values up to 16 bits are Integers, so &HFFFF is -1 as in VB.
-        if (value <= 0xFFFF && value > 0x7FFF) value -= 0x10000;
-        else if (value > 0xFFFF && value <= 0xFFFFFFFF && value > 0x7FFFFFFF) value -= 0x100000000;
+        if (value <= 0xFFFF && value > 0x7FFF)
+            value -= 0x10000;
+        else if (value > 0xFFFF && value <= 0xFFFFFFFF && value > 0x7FFFFFFF)
+            value -= 0x100000000;
         return static_cast<double>(value);
     }
     std::size_t i = 0;
@@ -217,7 +230,8 @@ double Val(std::string_view s) {
     if (i < compact.size() && (UCaseChar(compact[i]) == 'E' || UCaseChar(compact[i]) == 'D')) {
         std::string exponent = "e";
         std::size_t j = i + 1;
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
+        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
+            exponent += compact[j++];
         bool expDigits = false;
         while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j]))) {
             exponent += compact[j++];
@@ -239,7 +253,8 @@ double roundHalfEven(double value) {
 
 std::int16_t CInt(double value) {
     double r = roundHalfEven(value);
-    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max()) {
+    if (r < std::numeric_limits<std::int16_t>::min() ||
+        r > std::numeric_limits<std::int16_t>::max()) {
         throw VbError(runtime::vberr::Overflow);
     }
     return static_cast<std::int16_t>(r);
@@ -247,13 +262,16 @@ std::int16_t CInt(double value) {
 
 std::int32_t CLng(double value) {
     double r = roundHalfEven(value);
-    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max()) {
+    if (r < std::numeric_limits<std::int32_t>::min() ||
+        r > std::numeric_limits<std::int32_t>::max()) {
         throw VbError(runtime::vberr::Overflow);
     }
     return static_cast<std::int32_t>(r);
 }
 
-std::string NumberText(std::int64_t value) { return std::to_string(value); }
+std::string NumberText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string NumberText(double value) {
     if (value == std::floor(value) && std::fabs(value) < 1e15) {

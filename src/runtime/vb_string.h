@@ -57,6 +57,8 @@ std::int32_t CLng(double value);
 // A number as VB's CStr writes it: no leading blank, up to 15 significant digits.
 std::string NumberText(double value);
 std::string NumberText(std::int64_t value);
-inline std::string NumberText(int value) { return NumberText(static_cast<std::int64_t>(value)); }
+inline std::string NumberText(int value) {
+    return NumberText(static_cast<std::int64_t>(value));
+}
 
 }  // namespace vb

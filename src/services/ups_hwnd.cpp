@@ -4,6 +4,8 @@
 
 namespace UPs_hWnd {
 
-long SetFormOnTop(QWidget& window) { return runtime::ui().setTopmost(window) ? 1 : 0; }
+long SetFormOnTop(QWidget& window) {
+    return runtime::ui().setTopmost(window) ? 1 : 0;
+}
 
 }  // namespace UPs_hWnd

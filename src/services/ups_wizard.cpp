@@ -48,10 +48,14 @@ bool isFormLike(vbide::ComponentType type) {
 
 std::string kindSuffix(vbide::ProcKind kind) {
     switch (kind) {
-        case vbide::ProcKind::Get: return " [GET]";
-        case vbide::ProcKind::Let: return " [LET]";
-        case vbide::ProcKind::Set: return " [SET]";
-        default: return {};
+        case vbide::ProcKind::Get:
+            return " [GET]";
+        case vbide::ProcKind::Let:
+            return " [LET]";
+        case vbide::ProcKind::Set:
+            return " [SET]";
+        default:
+            return {};
     }
 }
 
@@ -109,7 +113,8 @@ bool VBP_ModuleLocked(const std::string& componentName, bool showMessage) {
     vbide::VBComponents& components = runtime::objectOf(VBInst().activeVBProject()).vbComponents();
     if (!componentName.empty()) {
         if (!renameFails(components.item(componentName))) return false;
-        if (showMessage) runtime::ui().msgBox("Module cannot be modified (locked by SourceSafe etc.)");
+        if (showMessage)
+            runtime::ui().msgBox("Module cannot be modified (locked by SourceSafe etc.)");
         return true;
     }
     for (vbide::VBComponent& component : components) {
@@ -130,7 +135,8 @@ void VBP_ProcedureList(QListWidget& list, vbide::CodeModule& module) {
         if (g([&] { return module.countOfLines(); }) == 0) return;
         // Entries grow with the module: a table of fixed size would cut long modules.
         ProcTable = {};
-        auto addEntry = [&](const std::string& name, std::int32_t kind, const std::string& display) {
+        auto addEntry = [&](const std::string& name, std::int32_t kind,
+                            const std::string& display) {
             ProcTable.ProcName.push_back(name);
             ProcTable.ProcKind.push_back(kind);
             ++ProcTable.ProcCount;
@@ -152,7 +158,8 @@ void VBP_ProcedureList(QListWidget& list, vbide::CodeModule& module) {
             if (proc.name == previousName && proc.kind == previousKind) continue;
             previousName = proc.name;
             previousKind = proc.kind;
-            addEntry(proc.name, static_cast<std::int32_t>(proc.kind), proc.name + kindSuffix(proc.kind));
+            addEntry(proc.name, static_cast<std::int32_t>(proc.kind),
+                     proc.name + kindSuffix(proc.kind));
         }
         list.update();
     });
@@ -171,7 +178,8 @@ void VBP_FormList(QListWidget& list) {
         }
         list.update();
         for (int i = 0; i < list.count(); ++i) {
-            if (list.item(i)->text() == runtime::fromAnsi(selected)) list.item(i)->setSelected(true);
+            if (list.item(i)->text() == runtime::fromAnsi(selected))
+                list.item(i)->setSelected(true);
         }
     });
 }

@@ -13,4 +13,6 @@ vbide::VBE& VBInst() {
     return *root;
 }
 
-void setVBInst(vbide::VBE* vbe) { root = vbe; }
+void setVBInst(vbide::VBE* vbe) {
+    root = vbe;
+}

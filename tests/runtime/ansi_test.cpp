@@ -6,7 +6,8 @@ namespace {
 
 TEST(Ansi, RoundTripsEveryWindows1252Byte) {
     std::string all;
-    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(runtime::toAnsi(runtime::fromAnsi(all)), all);
 }
 

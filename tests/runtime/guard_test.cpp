@@ -33,7 +33,10 @@ struct Procedure {
         runtime::guarded("Kamro_Test", "Run", [&](runtime::Guard& g) {
             trace.push_back("start");
             expectedLine = __LINE__ + 1;
-            g([&] { if (attempts++ == 0) throw VbError(11); trace.push_back("statement"); });
+            g([&] {
+                if (attempts++ == 0) throw VbError(11);
+                trace.push_back("statement");
+            });
             trace.push_back("after");
         });
     }
@@ -64,9 +67,8 @@ TEST(Guard, AnswersRepeatGoOnOrLeave) {
 TEST(Guard, GoingOnAfterAFailedValueGivesItsDefault) {
     ScriptedHandler handler({1});
     int value = -5;
-    runtime::guarded("M", "P", [&](runtime::Guard& g) {
-        value = g([]() -> int { throw VbError(53); });
-    });
+    runtime::guarded("M", "P",
+                     [&](runtime::Guard& g) { value = g([]() -> int { throw VbError(53); }); });
     EXPECT_EQ(value, 0);
 }
 

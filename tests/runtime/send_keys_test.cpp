@@ -12,8 +12,9 @@ using runtime::parseSendKeys;
 TEST(SendKeys, ParsesNamedKeysModifiersAndGroups) {
     EXPECT_EQ(parseSendKeys("{F1}"), (std::vector<KeyStroke>{{Qt::Key_F1, {}, {}}}));
     EXPECT_EQ(parseSendKeys("^c"), (std::vector<KeyStroke>{{'C', Qt::ControlModifier, {}}}));
-    EXPECT_EQ(parseSendKeys("+{TAB}~"),
-              (std::vector<KeyStroke>{{Qt::Key_Tab, Qt::ShiftModifier, {}}, {Qt::Key_Return, {}, {}}}));
+    EXPECT_EQ(
+        parseSendKeys("+{TAB}~"),
+        (std::vector<KeyStroke>{{Qt::Key_Tab, Qt::ShiftModifier, {}}, {Qt::Key_Return, {}, {}}}));
     EXPECT_EQ(parseSendKeys("+(ab)c").size(), 3u);
     EXPECT_EQ(parseSendKeys("+(ab)c")[1].modifiers, Qt::ShiftModifier);
     EXPECT_EQ(parseSendKeys("+(ab)c")[2].modifiers, Qt::NoModifier);

@@ -14,7 +14,7 @@ using testing_support::readBytes;
 using testing_support::writeBytes;
 
 class Blocktext : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         UPs_Ini::Ini_Init(path);
         UPs_Ini::Ini_Kamro("COMMENT");

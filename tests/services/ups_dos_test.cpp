@@ -24,7 +24,7 @@ TEST(UpsDos, NameOnlyPfadKeepsTheFolderWithItsSeparator) {
 }
 
 class KillOk : public ::testing::Test {
-  protected:
+protected:
     std::string create(const QString& name) {
         QFile file(dir.path() + "/" + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));

@@ -68,7 +68,8 @@ TEST_F(WizardServices, ProcedureListNamesPropertiesByKind) {
     ASSERT_EQ(list.count(), 4);
     std::vector<std::pair<std::string, int>> shown;
     for (int i = 0; i < list.count(); ++i) {
-        shown.emplace_back(list.item(i)->text().toStdString(), list.item(i)->data(Qt::UserRole).toInt());
+        shown.emplace_back(list.item(i)->text().toStdString(),
+                           list.item(i)->data(Qt::UserRole).toInt());
     }
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{
                          {"(Declarations)", 1}, {"A", 2}, {"X [GET]", 3}, {"X [LET]", 4}}));

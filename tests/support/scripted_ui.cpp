@@ -7,13 +7,18 @@
 
 namespace testing_support {
 
-ScriptedUi::ScriptedUi() { runtime::setUi(this); }
+ScriptedUi::ScriptedUi() {
+    runtime::setUi(this);
+}
 
 ScriptedUi::~ScriptedUi() {
     runtime::setUi(nullptr);
-    for (const auto& left : expectedMessages_) ADD_FAILURE() << "expected message never shown: " << left.text;
-    for (const auto& left : expectedInputs_) ADD_FAILURE() << "queued input never asked for: " << left;
-    if (!modalDrivers_.empty()) ADD_FAILURE() << modalDrivers_.size() << " modal window(s) never shown";
+    for (const auto& left : expectedMessages_)
+        ADD_FAILURE() << "expected message never shown: " << left.text;
+    for (const auto& left : expectedInputs_)
+        ADD_FAILURE() << "queued input never asked for: " << left;
+    if (!modalDrivers_.empty())
+        ADD_FAILURE() << modalDrivers_.size() << " modal window(s) never shown";
 }
 
 ScriptedUi& ScriptedUi::expectMessage(std::string text, int answer) {
@@ -58,7 +63,9 @@ void ScriptedUi::setMousePointer(int pointer) {
     pointerHistory.push_back(pointer);
 }
 
-void ScriptedUi::doEvents() { QApplication::processEvents(); }
+void ScriptedUi::doEvents() {
+    QApplication::processEvents();
+}
 
 int ScriptedUi::showModal(QDialog& window) {
     if (modalDrivers_.empty()) {

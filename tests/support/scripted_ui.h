@@ -23,7 +23,7 @@ public:
         std::string title;
     };
 
-    ScriptedUi();  // installs itself
+    ScriptedUi();            // installs itself
     ~ScriptedUi() override;  // uninstalls itself and checks that nothing is left over
 
     // The next message box must show text; it is answered with answer.

@@ -17,8 +17,8 @@ namespace {
 
 using testing_support::crlfLines;
 using testing_support::readBytes;
-using testing_support::writeBytes;
 using testing_support::sourceFolder;
+using testing_support::writeBytes;
 
 const std::string kRemoveQuestionAnswered =
     "vbkamro: No ErrorKamro entries found in the project, would you like to remove the "

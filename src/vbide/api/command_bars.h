@@ -104,7 +104,8 @@ private:
 // two flags the handler may set (handled, cancel the default action).
 class CommandBarEvents {
 public:
-    using ClickHandler = std::function<void(CommandBarButton& control, bool& handled, bool& cancelDefault)>;
+    using ClickHandler =
+        std::function<void(CommandBarButton& control, bool& handled, bool& cancelDefault)>;
 
     virtual ~CommandBarEvents() = default;
     virtual EventConnection onClick(ClickHandler handler) = 0;

@@ -3,7 +3,12 @@
 namespace vbide {
 
 // vbext_ProjectType
-enum class ProjectType : int { StandardExe = 0, ActiveXExe = 1, ActiveXDll = 2, ActiveXControl = 3 };
+enum class ProjectType : int {
+    StandardExe = 0,
+    ActiveXExe = 1,
+    ActiveXDll = 2,
+    ActiveXControl = 3
+};
 
 // vbext_ComponentType
 enum class ComponentType : int {

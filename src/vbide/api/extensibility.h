@@ -22,7 +22,7 @@ public:
 // Result codes of the entry points.
 inline constexpr int S_OK = 0;
 inline constexpr int S_FALSE = 1;
-inline constexpr int E_FAIL = -2147467259;                 // 0x80004005
+inline constexpr int E_FAIL = -2147467259;                     // 0x80004005
 inline constexpr int CLASS_E_CLASSNOTAVAILABLE = -2147221231;  // 0x80040111
 
 }  // namespace vbide

@@ -17,7 +17,7 @@ using testing_support::readBytes;
 using testing_support::writeBytes;
 
 class UpsIni : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { UPs_Ini::Ini_Init(path); }
     void writeFile(const std::string& text) { writeBytes(path, text); }
 

@@ -12,7 +12,7 @@ namespace reg = vbkamro_registry;
 
 // Each test starts with an empty per-user store.
 class VBKamroRegistry : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { qputenv("XDG_CONFIG_HOME", config.path().toUtf8()); }
     void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
 

@@ -233,7 +233,7 @@ TEST_F(FlexGridKeys, KeyDownHasVbCodesAndAHandlerSwallowsAKeyBySettingItToZero) 
 }
 
 class FlexGridEditing : public ShownGrid {
-  protected:
+protected:
     void SetUp() override {
         ShownGrid::SetUp();
         grid.activateWindow();

@@ -28,7 +28,7 @@ std::string joined(const std::vector<std::string>& lines, const std::vector<std:
 }
 
 class PrivateProfile : public ::testing::Test {
-  protected:
+protected:
     std::string file(const std::string& name = "test.ini") const {
         return dir.path().toStdString() + "/" + name;
     }

@@ -15,7 +15,7 @@ using runtime::VbError;
 
 // Points an environment variable elsewhere for one test.
 class ScopedEnvironment {
-  public:
+public:
     ScopedEnvironment(const char* name, const QByteArray& value)
         : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
         qputenv(name, value);
@@ -27,14 +27,14 @@ class ScopedEnvironment {
             qunsetenv(name_);
     }
 
-  private:
+private:
     const char* name_;
     QByteArray old_;
     bool had_;
 };
 
 class ProgramSettings : public ::testing::Test {
-  protected:
+protected:
     QTemporaryDir config;
     ScopedEnvironment xdg{"XDG_CONFIG_HOME", config.path().toUtf8()};
 };
