@@ -98,7 +98,7 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
             if (!vb::StartsWith(trimmed, "#") && !previousContinues) {
                 auto changed = mode == 1 ? numbering.numbered(text, trimmed, number)
                                          : unnumbered(text, trimmed);
-                if (changed && *changed != text) g([&] { module->replaceLine(line, *changed); });
+                if (changed) g([&] { module->replaceLine(line, *changed); });
             }
             previousContinues = continues;
         }

@@ -43,19 +43,6 @@ void setUpGrid(runtime::FlexGrid& FA) {
         FA.setColWidth(col, 0);
 }
 
-std::string kindSuffix(vbide::ProcKind kind) {
-    switch (kind) {
-        case vbide::ProcKind::Get:
-            return " [GET]";
-        case vbide::ProcKind::Let:
-            return " [LET]";
-        case vbide::ProcKind::Set:
-            return " [SET]";
-        default:
-            return {};
-    }
-}
-
 std::string kindWordOf(const vbide::CodeModule& module, const vbide::ProcedureRef& proc) {
     switch (proc.kind) {
         case vbide::ProcKind::Proc: {
@@ -108,8 +95,8 @@ struct ProcedureStates {
 void addProcedureRow(runtime::FlexGrid& FA, const vbide::CodeModule& module,
                      const std::string& component, const vbide::ProcedureRef& proc) {
     std::string kind = std::to_string(static_cast<int>(proc.kind));
-    FA.addItem("\t     " + proc.name + kindSuffix(proc.kind) + "\t\t\t\t" + component + "\t" +
-               proc.name + "\t" + kind + "\t" + kindWordOf(module, proc));
+    FA.addItem("\t     " + proc.name + UPs_Wizard::procKindSuffix(proc.kind) + "\t\t\t\t" +
+               component + "\t" + proc.name + "\t" + kind + "\t" + kindWordOf(module, proc));
 }
 
 void scanProcedures(runtime::FlexGrid& FA, runtime::Guard& g, const vbide::CodeModule& module,

@@ -46,7 +46,16 @@ bool isFormLike(vbide::ComponentType type) {
     return number >= 5 && number <= 9;
 }
 
-std::string kindSuffix(vbide::ProcKind kind) {
+// Lone CRs and LFs (text from a Qt edit, a file with Unix line ends) become CR LF, so
+// that the splitting below finds every line.
+std::string withCrLfLines(const std::string& text) {
+    std::string unified = vb::Replace(vb::Replace(text, vb::vbCrLf, vb::vbLf), vb::vbCr, vb::vbLf);
+    return vb::Replace(unified, vb::vbLf, vb::vbCrLf);
+}
+
+}  // namespace
+
+std::string procKindSuffix(vbide::ProcKind kind) {
     switch (kind) {
         case vbide::ProcKind::Get:
             return " [GET]";
@@ -58,15 +67,6 @@ std::string kindSuffix(vbide::ProcKind kind) {
             return {};
     }
 }
-
-// Lone CRs and LFs (text from a Qt edit, a file with Unix line ends) become CR LF, so
-// that the splitting below finds every line.
-std::string withCrLfLines(const std::string& text) {
-    std::string unified = vb::Replace(vb::Replace(text, vb::vbCrLf, vb::vbLf), vb::vbCr, vb::vbLf);
-    return vb::Replace(unified, vb::vbLf, vb::vbCrLf);
-}
-
-}  // namespace
 
 std::string HoleBlocktext(const std::string& section) {
     std::string text;
@@ -159,7 +159,7 @@ void VBP_ProcedureList(QListWidget& list, vbide::CodeModule& module) {
             previousName = proc.name;
             previousKind = proc.kind;
             addEntry(proc.name, static_cast<std::int32_t>(proc.kind),
-                     proc.name + kindSuffix(proc.kind));
+                     proc.name + procKindSuffix(proc.kind));
         }
         list.update();
     });

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "vbide/api/enums.h"
+
 class QListWidget;
 
 namespace vbide {
@@ -29,6 +31,9 @@ extern ProcTableEntries ProcTable;
 // tests every component of the active project. Not guarded: a failure to rename back
 // goes to the caller's guard.
 bool VBP_ModuleLocked(const std::string& componentName, bool showMessage);
+// What the procedure lists show after a property procedure's name (" [GET]", " [LET]",
+// " [SET]"); nothing for a Sub or Function.
+std::string procKindSuffix(vbide::ProcKind kind);
 // Fills the list with "(Declarations)" and the module's procedures, and ProcTable.
 void VBP_ProcedureList(QListWidget& list, vbide::CodeModule& module);
 // Fills the list with the active project's form-like components and selects the

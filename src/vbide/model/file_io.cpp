@@ -26,8 +26,16 @@ std::string besidePath(const std::string& path) {
     return path + ".vbide-new";
 }
 
-// The bytes in a new file beside the target, with the target's permissions.
-std::string writeBeside(const std::string& path, std::string_view bytes, const QFileInfo& target) {
+// The file's own read-only mark counts, whoever runs the program.
+bool isWritable(const QFileInfo& info) {
+    return info.isWritable() && (info.permissions() & QFile::WriteOwner);
+}
+
+// The bytes in a new file beside the target, with the target's permissions; a
+// read-only target is left alone.
+std::string writeBeside(const std::string& path, std::string_view bytes) {
+    QFileInfo target(qtPath(path));
+    if (target.exists() && !isWritable(target)) return "the file is read-only";
     QFile beside(qtPath(besidePath(path)));
     if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         // A folder still to be made, or a file left by a run that was cut short.
@@ -89,15 +97,6 @@ std::optional<std::string> readFileBytes(const std::string& path) {
     return bytes;
 }
 
-namespace {
-
-// The file's own read-only mark counts, whoever runs the program.
-bool isWritable(const QFileInfo& info) {
-    return info.isWritable() && (info.permissions() & QFile::WriteOwner);
-}
-
-}  // namespace
-
 std::optional<std::string> readFileAnyCase(std::string& path) {
     if (auto bytes = readFileBytes(path)) return bytes;
     std::string found = runtime::nativePath(path);
@@ -112,9 +111,7 @@ bool fileIsWritable(const std::string& path) {
 }
 
 std::string writeFileAtomically(const std::string& path, std::string_view bytes) {
-    QFileInfo info(qtPath(path));
-    if (info.exists() && !isWritable(info)) return "the file is read-only";
-    if (std::string failure = writeBeside(path, bytes, info); !failure.empty()) return failure;
+    if (std::string failure = writeBeside(path, bytes); !failure.empty()) return failure;
     return renameOver(path);
 }
 
@@ -124,9 +121,7 @@ DurableWrites::~DurableWrites() {
 }
 
 std::string DurableWrites::stage(const std::string& path, std::string_view bytes) {
-    QFileInfo info(qtPath(path));
-    if (info.exists() && !isWritable(info)) return "the file is read-only";
-    std::string failure = writeBeside(path, bytes, info);
+    std::string failure = writeBeside(path, bytes);
     if (failure.empty()) staged_.push_back(path);
     return failure;
 }
