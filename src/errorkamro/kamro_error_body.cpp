@@ -64,12 +64,12 @@ void ErrKamro_FirstLast() {
             return module->procStartLine(current.name, kind) +
                    module->procCountLines(current.name, kind) - 1;
         });
-        while (line < count && g([&] { return vb::EndsWith(lineText(*module, line), " _"); })) {
-            ++line;
-        }
-        int first = line + 1;
         int end = std::min(count, blockEnd);
-        LineRange lines = g([&] { return LineRange(*module, first, end); });
+        // The declaration's continuation lines never leave its block.
+        LineRange lines = g([&] { return LineRange(*module, line, end); });
+        while (line < end && vb::EndsWith(lines[line], " _"))
+            ++line;
+        int first = line + 1;
         int last = first;
         while (last <= end && !errorkamro::isEndLine(lines[last], current.kindWord))
             ++last;

@@ -33,11 +33,13 @@ std::string lineText(const vbide::CodeModule& module, int line) {
 
 LineRange::LineRange(const vbide::CodeModule& module, int first, int last)
     : first_(first), text_(last >= first ? module.lines(first, last - first + 1) : std::string()) {
+    // Code lines hold no CR or LF, so every LF ends a line and the CR before it.
+    lines_.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
     std::size_t start = 0;
     for (int line = first; line <= last; ++line) {
-        std::size_t end = std::min(text_.find(vb::vbCrLf, start), text_.size());
-        lines_.emplace_back(start, end - start);
-        start = end + vb::vbCrLf.size();
+        std::size_t lf = std::min(text_.find('\n', start), text_.size() + 1);
+        lines_.emplace_back(start, lf - 1 - start);
+        start = lf + 1;
     }
 }
 

@@ -99,7 +99,7 @@ std::string Mid(std::string_view s, long start, long length) {
 namespace {
 
 bool sameChar(char a, char b, Compare compare) {
-    return compare == Compare::Binary ? a == b : UCaseChar(a) == UCaseChar(b);
+    return a == b || (compare == Compare::Text && UCaseChar(a) == UCaseChar(b));
 }
 
 std::size_t find(std::string_view haystack, std::string_view needle, std::size_t from,

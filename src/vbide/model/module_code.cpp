@@ -16,7 +16,10 @@ namespace {
 
 // A line that cannot move a boundary of the partition.
 bool isPlainLine(std::string_view text) {
-    return !continuesOnNextLine(text) && !procedureDeclaration(text) && !endsProcedure(text);
+    if (continuesOnNextLine(text)) return false;
+    // Trimmed once for both questions: edits ask this of every line they touch.
+    std::string_view code = trimCode(text);
+    return !procedureDeclaration(code) && !endsProcedure(code);
 }
 
 }  // namespace
@@ -50,11 +53,13 @@ std::string ModuleCode::lines(int startLine, int count) const {
     std::size_t size = 2 * static_cast<std::size_t>(last - startLine);
     for (int line = startLine; line <= last; ++line)
         size += code_.text(line).size();
-    std::string text;
-    text.reserve(size);
+    // Sized once and filled by copies: the add-in reads whole procedures at a time.
+    std::string text(size, '\0');
+    char* out = text.data();
     for (int line = startLine; line <= last; ++line) {
-        if (line > startLine) text += "\r\n";
-        text += code_.text(line);
+        if (line > startLine) out = std::copy_n("\r\n", 2, out);
+        std::string_view piece = code_.text(line);
+        out = std::copy(piece.begin(), piece.end(), out);
     }
     return text;
 }
@@ -66,7 +71,7 @@ void ModuleCode::insertLines(int line, std::string_view text) {
     // Statements inserted into a procedure body, as the add-in's generated blocks are,
     // leave the partition as it is but for the lines that move.
     bool keepsPartition =
-        insideOneBody(line, line) && std::all_of(pieces.begin(), pieces.end(), isPlainLine);
+        bodyBlock(line, line) && std::all_of(pieces.begin(), pieces.end(), isPlainLine);
     code_.insert(line, pieces);
     if (keepsPartition) {
         partition_->moveLines(line, inserted);
@@ -83,7 +88,7 @@ void ModuleCode::deleteLines(int startLine, int count) {
         throw VbError(vberr::SubscriptOutOfRange);
     }
     int last = startLine + count - 1;
-    bool keepsPartition = insideOneBody(startLine, last);
+    bool keepsPartition = bodyBlock(startLine, last) != nullptr;
     for (int line = startLine; keepsPartition && line <= last; ++line) {
         keepsPartition = isPlainLine(code_.text(line));
     }
@@ -101,25 +106,28 @@ void ModuleCode::replaceLine(int line, std::string_view text) {
     // A text of several lines replaces the line with its first and inserts the others.
     std::vector<std::string_view> pieces;
     std::string_view first = text;
-    if (text.find_first_of("\r\n") != std::string_view::npos) {
+    if (holdsLineEnd(text)) {
         pieces = splitText(text);
         first = pieces.front();
     }
     int inserted = std::max(1, static_cast<int>(pieces.size()));
     // Rewriting a statement inside a procedure body, as line numbering does line by
-    // line, leaves the partition as it is.
-    bool keepsPartition = inserted == 1 && insideOneBody(line, line) &&
-                          isPlainLine(code_.text(line)) && isPlainLine(first);
+    // line, leaves the partition as it is. Of the old line only a continuation matters:
+    // inside a body no line declares, and only the block's last one can close it.
+    const ProcedureBlock* block = bodyBlock(line, line);
+    bool keepsPartition = inserted == 1 && block && line < block->endLine &&
+                          !continuesOnNextLine(code_.text(line)) && isPlainLine(first);
     code_.replace(line, first);
     if (inserted > 1) code_.insert(line + 1, {pieces.begin() + 1, pieces.end()});
     if (!keepsPartition) partition_.reset();
     changed(line, 1, inserted);
 }
 
-bool ModuleCode::insideOneBody(int first, int last) const {
-    if (!partition_ || (first > 1 && continuesOnNextLine(code_.text(first - 1)))) return false;
+const ProcedureBlock* ModuleCode::bodyBlock(int first, int last) const {
+    if (!partition_ || (first > 1 && continuesOnNextLine(code_.text(first - 1)))) return nullptr;
     const ProcedureBlock* block = partition_->blockOfLine(first);
-    return block && block->bodyLine < first && last <= block->endLine;
+    bool inside = block && block->bodyLine < first && last <= block->endLine;
+    return inside ? block : nullptr;
 }
 
 const Partition& ModuleCode::partition() const {

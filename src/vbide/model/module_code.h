@@ -39,10 +39,10 @@ public:
 
 private:
     const Partition& partition() const;
-    // Lines first to last, present or about to be inserted before first, lie in the body
-    // of one procedure (after its declaration's first line, not after a continued
-    // line), so that an edit of plain lines there moves lines but no boundary.
-    bool insideOneBody(int first, int last) const;
+    // The block in whose body lines first to last lie, present or about to be inserted
+    // before first (after its declaration's first line, not after a continued line), so
+    // that an edit of plain lines there moves lines but no boundary; nullptr when none.
+    const ProcedureBlock* bodyBlock(int first, int last) const;
     const ProcedureBlock& procedure(std::string_view name, ProcKind kind) const;
     void changed(int firstLine, int removedCount, int insertedCount);
 

@@ -12,28 +12,49 @@ namespace {
 struct LogicalLine {
     int first = 0;  // physical lines, from 1
     int last = 0;
-    std::string joined;
+    std::string_view text;  // continuations joined
 };
 
-// Walks the logical lines of the code, continuations joined.
+// Walks the logical lines of the code, continuations joined. Only a continued line is
+// copied: most lines stand alone.
 template <class Visit>
 void forEachLogicalLine(const CodeText& code, Visit visit) {
-    LogicalLine logical;
+    std::string joined;
     int n = code.count();
     for (int line = 1; line <= n; ++line) {
-        logical.first = line;
-        logical.joined = code.text(line);
-        while (continuesOnNextLine(code.text(line)) && line < n) {
-            ++line;
-            logical.joined += ' ';
-            logical.joined += code.text(line);
+        LogicalLine logical{line, line, code.text(line)};
+        if (continuesOnNextLine(logical.text) && line < n) {
+            joined = logical.text;
+            while (continuesOnNextLine(code.text(line)) && line < n) {
+                ++line;
+                joined += ' ';
+                joined += code.text(line);
+            }
+            logical.last = line;
+            logical.text = joined;
         }
-        logical.last = line;
         visit(logical);
     }
 }
 
 }  // namespace
+
+std::size_t Partition::NameHash::operator()(std::string_view name) const {
+    // Consistent with comparing without case: ASCII letters folded, and every byte
+    // above ASCII alike, since capitals and small letters there both lie above it.
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        auto u = static_cast<unsigned char>(c);
+        if (u >= 'a' && u <= 'z') u = static_cast<unsigned char>(u - 32);
+        if (u >= 0x80) u = 0x80;
+        hash = (hash ^ u) * 1099511628211ull;
+    }
+    return hash;
+}
+
+bool Partition::SameName::operator()(std::string_view a, std::string_view b) const {
+    return vb::Equals(a, b, vb::Compare::Text);
+}
 
 Partition::Partition(const CodeText& code) {
     struct Found {
@@ -43,15 +64,16 @@ Partition::Partition(const CodeText& code) {
     std::vector<Found> found;
     int lastDeclaration = 0;
     forEachLogicalLine(code, [&](const LogicalLine& line) {
-        if (auto declaration = procedureDeclaration(line.joined)) {
+        std::string_view text = trimCode(line.text);
+        if (auto declaration = procedureDeclaration(text)) {
             Found next;
             next.block.name = std::move(declaration->name);
             next.block.kind = declaration->kind;
             next.block.bodyLine = line.first;
             found.push_back(std::move(next));
         } else if (found.empty()) {
-            if (!isBlankCommentOrDirective(line.joined)) lastDeclaration = line.last;
-        } else if (found.back().closingLine == 0 && endsProcedure(line.joined)) {
+            if (!isBlankCommentOrDirective(text)) lastDeclaration = line.last;
+        } else if (found.back().closingLine == 0 && endsProcedure(text)) {
             found.back().closingLine = line.last;
         }
     });
@@ -73,16 +95,22 @@ Partition::Partition(const CodeText& code) {
             block.endLine = found[i + 1].block.bodyLine - 1;
         }
         start = block.endLine + 1;
-        byName_.emplace(vb::UCase(block.name), procedures_.size());
+        byName_[kindIndex(block.kind)].try_emplace(block.name, procedures_.size());
         procedures_.push_back(std::move(block));
     }
 }
 
 const ProcedureBlock* Partition::blockOfLine(int line) const {
     if (line <= declarationLines_) return nullptr;
+    // Callers walk down a module: the block asked for last is the likely answer.
+    if (lastAsked_ < procedures_.size()) {
+        const ProcedureBlock& block = procedures_[lastAsked_];
+        if (block.startLine <= line && line <= block.endLine) return &block;
+    }
     auto after = std::upper_bound(procedures_.begin(), procedures_.end(), line,
                                   [](int l, const ProcedureBlock& b) { return l < b.startLine; });
     if (after == procedures_.begin()) return nullptr;
+    lastAsked_ = static_cast<std::size_t>(std::prev(after) - procedures_.begin());
     return &*std::prev(after);
 }
 
@@ -97,14 +125,9 @@ void Partition::moveLines(int line, int count) {
 }
 
 const ProcedureBlock* Partition::find(std::string_view name, ProcKind kind) const {
-    const ProcedureBlock* found = nullptr;
-    auto [first, last] = byName_.equal_range(vb::UCase(name));
-    for (auto it = first; it != last; ++it) {
-        const ProcedureBlock& block = procedures_[it->second];
-        // The first of several blocks of one name and kind, as a walk in order finds it.
-        if (block.kind == kind && (!found || &block < found)) found = &block;
-    }
-    return found;
+    const auto& blocks = byName_[kindIndex(kind)];
+    auto found = blocks.find(name);
+    return found == blocks.end() ? nullptr : &procedures_[found->second];
 }
 
 }  // namespace vbide::model

@@ -5,6 +5,7 @@
 // block ends, so the comments above a procedure belong to it; the last block runs
 // to the end of the module.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,9 +42,20 @@ public:
 private:
     int declarationLines_ = 0;
     std::vector<ProcedureBlock> procedures_;
-    // The blocks by their names in capitals: the add-in asks for procedures by name
-    // over and over.
-    std::unordered_multimap<std::string, std::size_t> byName_;
+    mutable std::size_t lastAsked_ = 0;  // the block blockOfLine found last
+    // Names without case, looked up without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct SameName {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    static std::size_t kindIndex(ProcKind kind) { return static_cast<std::size_t>(kind); }
+    // The first block of each name, one table per kind: the add-in asks for procedures by
+    // name over and over.
+    std::array<std::unordered_map<std::string, std::size_t, NameHash, SameName>, 4> byName_;
 };
 
 }  // namespace vbide::model

@@ -90,6 +90,10 @@ std::vector<std::string_view> splitText(std::string_view text) {
     }
 }
 
+bool holdsLineEnd(std::string_view text) {
+    return findLineEnd(text, 0) != std::string_view::npos;
+}
+
 void TextWriter::add(std::string_view text, LineEnd end) {
     if (pending_) bytes_ += lineEndText(pendingEnd_ == LineEnd::None ? usual_ : pendingEnd_);
     bytes_ += text;

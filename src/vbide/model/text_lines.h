@@ -58,6 +58,8 @@ std::vector<TextLine> splitLines(std::string_view bytes);
 // separate lines; a final separator gives a final empty piece. The pieces are views
 // into text.
 std::vector<std::string_view> splitText(std::string_view text);
+// The text holds a CR or an LF, so that an editing call gets more than one line.
+bool holdsLineEnd(std::string_view text);
 
 // Collects lines into bytes. A line that ends in LineEnd::None but is not the last
 // one written gets the file's usual line end; the last one written gets a line end

@@ -1,13 +1,20 @@
 #include "vbide/model/vb_syntax.h"
 
+#include <algorithm>
+
 #include "runtime/vb_string.h"
 
 namespace vbide::model {
 
 namespace {
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t';
+// A word equals a keyword of letters without case exactly when each letter of the
+// keyword and the word's byte fold alike: only an ASCII letter is a capital or small of
+// an ASCII letter. Cheaper than the general comparison, and asked of every line.
+bool isKeyword(std::string_view word, std::string_view keyword) {
+    return word.size() == keyword.size() &&
+           std::equal(word.begin(), word.end(), keyword.begin(),
+                      [](char a, char k) { return (a | 0x20) == (k | 0x20); });
 }
 
 bool isLetter(char c) {
@@ -22,18 +29,15 @@ bool isNameChar(char c) {
 // Reads words separated by blanks and tabs from a line.
 class Words {
 public:
-    explicit Words(std::string_view line) : line_(line) { skipSpace(); }
+    explicit Words(std::string_view line) : line_(line) { moveTo(0); }
 
     // The next word if it equals keyword (without regard to case), consumed.
     bool take(std::string_view keyword) {
-        std::string_view word = peek();
-        if (!sameName(word, keyword)) return false;
-        pos_ += word.size();
-        if (pos_ < line_.size() && !isSpace(line_[pos_])) {
-            pos_ -= word.size();
+        std::size_t end = pos_ + word_.size();
+        if (!isKeyword(word_, keyword) || (end < line_.size() && !isCodeSpace(line_[end]))) {
             return false;
         }
-        skipSpace();
+        moveTo(end);
         return true;
     }
 
@@ -43,30 +47,32 @@ public:
         if (pos_ < line_.size() && line_[pos_] == '[') {
             std::size_t close = line_.find(']', pos_);
             if (close == std::string_view::npos) return {};
-            pos_ = close + 1;
+            moveTo(close + 1);
             return line_.substr(from + 1, close - from - 1);
         }
-        while (pos_ < line_.size() && isNameChar(line_[pos_]))
-            ++pos_;
-        return line_.substr(from, pos_ - from);
+        std::string_view name = word_;
+        moveTo(pos_ + name.size());
+        return name;
     }
 
     std::string_view rest() const { return line_.substr(pos_); }
 
 private:
-    std::string_view peek() const {
+    // Goes past the blanks from position from; the word there is read once, since a
+    // declaration is tried against several keywords.
+    void moveTo(std::size_t from) {
+        pos_ = from;
+        while (pos_ < line_.size() && isCodeSpace(line_[pos_]))
+            ++pos_;
         std::size_t to = pos_;
         while (to < line_.size() && isNameChar(line_[to]))
             ++to;
-        return line_.substr(pos_, to - pos_);
-    }
-    void skipSpace() {
-        while (pos_ < line_.size() && isSpace(line_[pos_]))
-            ++pos_;
+        word_ = line_.substr(pos_, to - pos_);
     }
 
     std::string_view line_;
     std::size_t pos_ = 0;
+    std::string_view word_;
 };
 
 // Skips a leading line number or label ("100 ", "Retry: ").
@@ -89,25 +95,8 @@ std::string_view afterLineLabel(std::string_view line) {
 
 }  // namespace
 
-std::string_view trimCode(std::string_view line) {
-    std::size_t first = 0;
-    while (first < line.size() && isSpace(line[first]))
-        ++first;
-    std::size_t last = line.size();
-    while (last > first && isSpace(line[last - 1]))
-        --last;
-    return line.substr(first, last - first);
-}
-
 bool sameName(std::string_view a, std::string_view b) {
     return vb::Equals(a, b, vb::Compare::Text);
-}
-
-bool continuesOnNextLine(std::string_view line) {
-    std::size_t last = line.size();
-    while (last > 0 && isSpace(line[last - 1]))
-        --last;
-    return last >= 2 && line[last - 1] == '_' && isSpace(line[last - 2]);
 }
 
 std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) {
@@ -117,7 +106,7 @@ std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) 
     if (code.empty() || std::string_view("PFSpfs").find(code.front()) == std::string_view::npos) {
         return std::nullopt;
     }
-    Words words(line);
+    Words words(code);
     words.take("Public") || words.take("Private") || words.take("Friend");
     words.take("Static");
     ProcedureDeclaration declaration;
@@ -146,7 +135,7 @@ bool endsProcedure(std::string_view line) {
     Words words(code);
     if (!words.take("End")) return false;
     std::string_view kind = words.name();
-    if (!sameName(kind, "Sub") && !sameName(kind, "Function") && !sameName(kind, "Property")) {
+    if (!isKeyword(kind, "Sub") && !isKeyword(kind, "Function") && !isKeyword(kind, "Property")) {
         return false;
     }
     std::string_view rest = trimCode(words.rest());
@@ -156,13 +145,13 @@ bool endsProcedure(std::string_view line) {
 bool isBlankCommentOrDirective(std::string_view line) {
     line = trimCode(line);
     if (line.empty() || line[0] == '\'' || line[0] == '#') return true;
-    return sameName(line.substr(0, 3), "Rem") && (line.size() == 3 || isSpace(line[3]));
+    return isKeyword(line.substr(0, 3), "Rem") && (line.size() == 3 || isCodeSpace(line[3]));
 }
 
 bool isAttributeLine(std::string_view line) {
     // Asked of every line read: the cheap test first.
-    return line.size() > 10 && (line[0] == 'A' || line[0] == 'a') && isSpace(line[9]) &&
-           sameName(line.substr(0, 9), "Attribute");
+    return line.size() > 10 && (line[0] == 'A' || line[0] == 'a') && isCodeSpace(line[9]) &&
+           isKeyword(line.substr(0, 9), "Attribute");
 }
 
 bool isValidName(std::string_view name) {

@@ -16,8 +16,30 @@ struct ProcedureDeclaration {
     ProcKind kind = ProcKind::Proc;
 };
 
+// Blanks and tabs, which VB treats alike in code.
+constexpr bool isCodeSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The line without leading and trailing blanks and tabs. Inline, as the next one: every
+// edit asks them of the lines it touches.
+constexpr std::string_view trimCode(std::string_view line) {
+    std::size_t first = 0;
+    while (first < line.size() && isCodeSpace(line[first]))
+        ++first;
+    std::size_t last = line.size();
+    while (last > first && isCodeSpace(line[last - 1]))
+        --last;
+    return line.substr(first, last - first);
+}
+
 // The line goes on in the next one: it ends in a blank and "_".
-bool continuesOnNextLine(std::string_view line);
+constexpr bool continuesOnNextLine(std::string_view line) {
+    std::size_t last = line.size();
+    while (last > 0 && isCodeSpace(line[last - 1]))
+        --last;
+    return last >= 2 && line[last - 1] == '_' && isCodeSpace(line[last - 2]);
+}
 
 // A logical line (continuations joined) that declares a Sub, Function or Property.
 std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line);
@@ -36,8 +58,5 @@ bool isAttributeLine(std::string_view line);
 bool isValidName(std::string_view name);
 
 bool sameName(std::string_view a, std::string_view b);
-
-// Blanks and tabs, which VB treats alike in code.
-std::string_view trimCode(std::string_view line);
 
 }  // namespace vbide::model

@@ -100,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"DeleteAcrossTwoProcedures", [](vbide::CodeModule& m) { m.deleteLines(11, 3); }},
         Edit{"ReplaceABodyLine",
              [](vbide::CodeModule& m) { m.replaceLine(17, "50010     m = 0"); }},
+        Edit{"ReplaceABodyLineWithAnEndLine",
+             [](vbide::CodeModule& m) { m.replaceLine(11, "10 End Property"); }},
+        Edit{"ReplaceAnEndLineWithABodyLine",
+             [](vbide::CodeModule& m) { m.replaceLine(8, "    Exit Function"); }},
+        Edit{"ReplaceABodyLineWithAContinuation",
+             [](vbide::CodeModule& m) { m.replaceLine(7, "    First = a + _"); }},
+        Edit{"ReplaceAContinuationWithABodyLine",
+             [](vbide::CodeModule& m) { m.replaceLine(5, "Public Function First()"); }},
         Edit{"NumberEveryBodyLine",
              [](vbide::CodeModule& m) {
                  for (int line : {7, 11, 14, 17})
