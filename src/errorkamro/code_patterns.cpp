@@ -2,29 +2,9 @@
 
 #include <algorithm>
 
-#include "errorkamro/pattern_string.h"
-
 namespace errorkamro {
 
 namespace {
-
-// A matcher whose pattern is set on first use; match 0 and tag 0 stay selected.
-class Matcher {
-public:
-    PatternString& with(std::string_view pattern) {
-        if (!ready_) {
-            string_.SetPattern(pattern);
-            string_.SelectMatch(0);
-            string_.SelectTag(0);
-            ready_ = true;
-        }
-        return string_;
-    }
-
-private:
-    PatternString string_;
-    bool ready_ = false;
-};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -69,21 +49,18 @@ bool holdsG(std::string_view line) {
 }  // namespace
 
 std::optional<LineNumber> leadingLineNumber(std::string_view line) {
-    if (line.empty() || !isDigit(line.front())) return std::nullopt;
-    static Matcher matcher;
-    PatternString& number = matcher.with("^{[0-9]+}:?");
-    number.SetText(line);
-    if (number.MatchCount() == 0) return std::nullopt;
-    return LineNumber{number.TagText(), number.MatchText().size()};
+    std::size_t digits = 0;
+    while (digits < line.size() && isDigit(line[digits]))
+        ++digits;
+    if (digits == 0) return std::nullopt;
+    bool colon = digits < line.size() && line[digits] == ':';
+    return LineNumber{std::string(line.substr(0, digits)), digits + (colon ? 1 : 0)};
 }
 
 bool startsWithLabel(std::string_view line) {
-    std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0 || line.find(' ') < colon) return false;
-    static Matcher matcher;
-    PatternString& label = matcher.with("^[^ ]+:");
-    label.SetText(line);
-    return label.MatchCount() != 0;
+    // A colon after at least one character, with no blank before it.
+    std::size_t colon = line.find(':', 1);
+    return colon != std::string_view::npos && line.find(' ') > colon;
 }
 
 bool holdsCallStackCall(std::string_view line) {
@@ -91,12 +68,16 @@ bool holdsCallStackCall(std::string_view line) {
 }
 
 std::optional<std::string> onErrorLabel(std::string_view line) {
-    if (!holdsG(line) || !holdsWord(line, "GoTo ")) return std::nullopt;
-    static Matcher matcher;
-    PatternString& onError = matcher.with("On Error GoTo {[^ ]+}");
-    onError.SetText(line);
-    if (onError.MatchCount() == 0) return std::nullopt;
-    return onError.TagText();
+    constexpr std::string_view kJump = "On Error GoTo ";
+    if (!holdsG(line)) return std::nullopt;
+    // The leftmost jump that is followed by a label.
+    for (auto at = line.begin();; ++at) {
+        at = std::search(at, line.end(), kJump.begin(), kJump.end(), sameLetters);
+        if (at == line.end()) return std::nullopt;
+        auto label = at + static_cast<std::ptrdiff_t>(kJump.size());
+        auto labelEnd = std::find(label, line.end(), ' ');
+        if (labelEnd != label) return std::string(label, labelEnd);
+    }
 }
 
 bool isEndLine(std::string_view line, std::string_view kindWord) {

@@ -1,9 +1,8 @@
 #pragma once
 
-// The patterns ErrorKamro reads code lines with. A scan asks them of every line of a
-// project, so each is fast: a pattern with tags has a matcher of its own, set up once,
-// that is only asked when a cheap look at the line shows it could match; the End line,
-// which every body line is tested for several times, is recognised directly.
+// The patterns ErrorKamro reads code lines with, each written out by hand: a scan asks
+// them of every line of a project, and the End line of every body line several times.
+// Each answers exactly as the pattern in its comment would.
 
 #include <cstddef>
 #include <optional>

@@ -1,5 +1,7 @@
 #include <algorithm>
-#include <optional>
+#include <charconv>
+#include <iterator>
+#include <string>
 
 #include "errorkamro/code_patterns.h"
 #include "errorkamro/kamro_error.h"
@@ -15,21 +17,22 @@ constexpr int kNumberStep = 10;
 
 // Numbers every line but labels; in a Select Case block the lines up to its first
 // Case stay unnumbered, since nothing may stand between Select Case and that Case.
-// Both give nothing for a line that stays as it is.
+// Both write the new line into text and answer false for a line that stays as it is;
+// text is reused from line to line, as every line of a project passes through.
 class Numbering {
 public:
-    std::optional<std::string> numbered(std::string_view line, std::string_view trimmed,
-                                        int number) {
-        if (errorkamro::startsWithLabel(trimmed)) return std::nullopt;
+    bool numbered(std::string_view line, std::string_view trimmed, int number, std::string& text) {
+        if (errorkamro::startsWithLabel(trimmed)) return false;
         if (inSelectHead_) {
             if (vb::StartsWith(trimmed, "Case ")) inSelectHead_ = false;
-            return std::nullopt;
+            return false;
         }
         if (vb::StartsWith(trimmed, "Select Case ")) inSelectHead_ = true;
-        std::string text = std::to_string(number);
+        char digits[16];
+        text.assign(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
         text += ' ';
         text += line;
-        return text;
+        return true;
     }
 
 private:
@@ -37,16 +40,16 @@ private:
 };
 
 // The line without a number of ours in front, with the blank that follows it.
-std::optional<std::string> unnumbered(std::string_view line, std::string_view trimmed) {
+bool unnumbered(std::string_view line, std::string_view trimmed, std::string& text) {
     auto number = errorkamro::leadingLineNumber(trimmed);
-    if (!number || vb::Val(number->digits) < kFirstGeneratedNumber) return std::nullopt;
+    if (!number || vb::Val(number->digits) < kFirstGeneratedNumber) return false;
     std::size_t start = line.find_first_not_of(' ');
     std::size_t end = start + number->matchLength;
     // Only a blank goes with the number: anything else is code.
     if (end < line.size() && line[end] == ' ') ++end;
-    std::string text(line.substr(0, start));
+    text.assign(line.substr(0, start));
     text += line.substr(end);
-    return text;
+    return true;
 }
 
 }  // namespace
@@ -85,6 +88,7 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
         Numbering numbering;
+        std::string changed;
         int number = kFirstGeneratedNumber;
         bool previousContinues = false;
         LineRange lines =
@@ -96,9 +100,9 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
             number += kNumberStep;
             // Directives and continuation lines cannot carry a number; they use up theirs.
             if (!vb::StartsWith(trimmed, "#") && !previousContinues) {
-                auto changed = mode == 1 ? numbering.numbered(text, trimmed, number)
-                                         : unnumbered(text, trimmed);
-                if (changed) g([&] { module->replaceLine(line, *changed); });
+                bool changes = mode == 1 ? numbering.numbered(text, trimmed, number, changed)
+                                         : unnumbered(text, trimmed, changed);
+                if (changes) g([&] { module->replaceLine(line, changed); });
             }
             previousContinues = continues;
         }

@@ -103,7 +103,8 @@ std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) 
     // Every word a declaration can start with starts with P, F or S: most lines are
     // turned away here, which matters because every line of every module is asked.
     std::string_view code = trimCode(line);
-    if (code.empty() || std::string_view("PFSpfs").find(code.front()) == std::string_view::npos) {
+    char first = code.empty() ? '\0' : static_cast<char>(code.front() | 0x20);
+    if (first != 'p' && first != 'f' && first != 's') {
         return std::nullopt;
     }
     Words words(code);

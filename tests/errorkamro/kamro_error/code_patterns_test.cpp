@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "errorkamro/code_patterns.h"
 #include "errorkamro/pattern_string.h"
@@ -14,6 +16,64 @@ bool patternMatches(const std::string& pattern, std::string_view text) {
     matcher.SetPattern(pattern);
     matcher.SetText(text);
     return matcher.MatchCount() != 0;
+}
+
+// The pattern's first match and first tag, or nothing when it does not match.
+std::optional<std::pair<std::string, std::string>> patternFinds(const std::string& pattern,
+                                                                std::string_view text) {
+    PatternString matcher;
+    matcher.SetPattern(pattern);
+    matcher.SetText(text);
+    if (matcher.MatchCount() == 0) return std::nullopt;
+    matcher.SelectMatch(0);
+    matcher.SelectTag(0);
+    return std::make_pair(matcher.MatchText(), matcher.TagText());
+}
+
+const char* kLines[] = {
+    "",
+    "x",
+    "10",
+    "10 x = 1",
+    "50010: x = 1",
+    "0010:",
+    "12a",
+    "Again:",
+    "Again: x = 1",
+    "Again :",
+    ":",
+    "::",
+    "a:b:c",
+    "x = 1: y = 2",
+    "Debug.Print: End Sub",
+    "On Error GoTo Handler",
+    "on error goto handler ' comment",
+    "10 On Error GoTo 0",
+    "On Error GoTo  Late",
+    "On Error GoTo ",
+    "On Error GoTo",
+    "If a Then On Error GoTo X Else On Error GoTo Y",
+    "On Error Resume Next",
+    "x = \"On Error GoTo Q\"",
+};
+
+TEST(CodePatterns, LineNumbersLabelsAndJumpsAreThoseThePatternsFind) {
+    for (std::string_view line : kLines) {
+        auto number = errorkamro::leadingLineNumber(line);
+        auto expectedNumber = patternFinds("^{[0-9]+}:?", line);
+        ASSERT_EQ(number.has_value(), expectedNumber.has_value()) << line;
+        if (number) {
+            EXPECT_EQ(number->digits, expectedNumber->second) << line;
+            EXPECT_EQ(number->matchLength, expectedNumber->first.size()) << line;
+        }
+        EXPECT_EQ(errorkamro::startsWithLabel(line), patternMatches("^[^ ]+:", line)) << line;
+        auto label = errorkamro::onErrorLabel(line);
+        auto expectedLabel = patternFinds("On Error GoTo {[^ ]+}", line);
+        ASSERT_EQ(label.has_value(), expectedLabel.has_value()) << line;
+        if (label) {
+            EXPECT_EQ(*label, expectedLabel->second) << line;
+        }
+    }
 }
 
 TEST(CodePatterns, EndLinesAreThoseThePatternFinds) {
