@@ -10,6 +10,7 @@
 #include "addin/vbkamro_registry.h"
 #include "addin/vbp_addin.h"
 #include "runtime/ansi.h"
+#include "runtime/control_array.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
@@ -32,10 +33,6 @@ constexpr int kCommandHeight = 25;
 constexpr int kCommandGap = 8;
 constexpr int kWindowWidth = kRowLeft * 2 + kCommandWidth * 3 + kCommandGap * 2;
 
-QString arrayName(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
 vbide::CommandBarButton& toolbarButton(int n) {
     return runtime::objectOf(vbp_AddIn::ToolbarButtons[static_cast<std::size_t>(n)]);
 }
@@ -52,7 +49,7 @@ Form_VBP_Config::Form_VBP_Config()
     const char* captions[] = {"&Close", "&About ...", "&Help"};
     for (int i = 0; i < 3; ++i) {
         Command1[i] = new QPushButton(captions[i], this);
-        Command1[i]->setObjectName(arrayName("Command1", i));
+        Command1[i]->setObjectName(runtime::controlArrayName("Command1", i));
         Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
@@ -61,16 +58,16 @@ Form_VBP_Config::Form_VBP_Config()
 
 void Form_VBP_Config::addRow(int n, int top) {
     Chk_Kamro[n] = new QCheckBox(this);
-    Chk_Kamro[n]->setObjectName(arrayName("Chk_Kamro", n));
+    Chk_Kamro[n]->setObjectName(runtime::controlArrayName("Chk_Kamro", n));
     Chk_Kamro[n]->setGeometry(kRowLeft, top, kCheckWidth, kRowHeight);
     connect(Chk_Kamro[n], &QCheckBox::clicked, this, [this, n] { Chk_Kamro_Click(n); });
 
     lbl_HotKey[n] = new QLabel(this);
-    lbl_HotKey[n]->setObjectName(arrayName("lbl_HotKey", n));
+    lbl_HotKey[n]->setObjectName(runtime::controlArrayName("lbl_HotKey", n));
     lbl_HotKey[n]->setGeometry(kHotKeyLeft, top, kHotKeyWidth, kRowHeight);
 
     cmd_Config[n] = new QPushButton("...", this);
-    cmd_Config[n]->setObjectName(arrayName("cmd_Config", n));
+    cmd_Config[n]->setObjectName(runtime::controlArrayName("cmd_Config", n));
     cmd_Config[n]->setGeometry(kConfigLeft, top, kConfigWidth, kRowHeight);
     cmd_Config[n]->setAutoDefault(false);
     connect(cmd_Config[n], &QPushButton::clicked, this, [this, n] { cmd_Config_Click(n); });

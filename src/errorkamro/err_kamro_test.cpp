@@ -8,17 +8,10 @@
 #include "errorkamro/frm_error_kamro.h"
 #include "errorkamro/kamro_error.h"
 #include "runtime/ansi.h"
+#include "runtime/control_array.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 #include "runtime/vb_string.h"
-
-namespace {
-
-QString arrayName(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
-}  // namespace
 
 ErrKamroTest::ErrKamroTest()
     : AddInWindow(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -42,8 +35,8 @@ ErrKamroTest::ErrKamroTest()
     framProtokoll->setObjectName("framProtokoll");
     framAblauf->setObjectName("framAblauf");
     for (int i = 0; i < 4; ++i) {
-        cmdProtokoll[i]->setObjectName(arrayName("cmdProtokoll", i));
-        cmdAblauf[i]->setObjectName(arrayName("cmdAblauf", i));
+        cmdProtokoll[i]->setObjectName(runtime::controlArrayName("cmdProtokoll", i));
+        cmdAblauf[i]->setObjectName(runtime::controlArrayName("cmdAblauf", i));
         // The preview ends with any of its buttons; nothing else happens.
         connect(cmdProtokoll[i], &QPushButton::clicked, this, &QDialog::accept);
         connect(cmdAblauf[i], &QPushButton::clicked, this, &QDialog::accept);

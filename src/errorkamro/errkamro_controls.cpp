@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "runtime/add_in_window.h"
+#include "runtime/control_array.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ QGroupBox* frame(QWidget& window, const char* name, const char* caption, int hei
     box->setObjectName(name);
     box->setGeometry(0, 0, kFrameWidth, height);
     return box;
-}
-
-QString arrayName(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
 }
 
 QLabel* label(QWidget& parent, const QString& name, const char* caption, QRect place) {
@@ -64,9 +61,10 @@ ErrKamroControls::ErrKamroControls(QWidget& window) {
     const char* titles[] = {"Error No.:", "Module:", "Procedure:", "Line No.:"};
     for (int i = 0; i < 4; ++i) {
         int top = 16 + 20 * i;
-        lblErrTitel[i] =
-            label(*framFehler, arrayName("lblErrTitel", i), titles[i], {72, top, 81, 17});
-        lblError[i] = label(*framFehler, arrayName("lblError", i), "", {160, top, 248, 17});
+        lblErrTitel[i] = label(*framFehler, runtime::controlArrayName("lblErrTitel", i), titles[i],
+                               {72, top, 81, 17});
+        lblError[i] =
+            label(*framFehler, runtime::controlArrayName("lblError", i), "", {160, top, 248, 17});
     }
 
     framProgInfo = frame(window, "framProgInfo", "Program info:", 49);
@@ -76,8 +74,8 @@ ErrKamroControls::ErrKamroControls(QWidget& window) {
     framProtocol = frame(window, "framProtocol", "Error protocol ...", 49);
     const char* protocolCaptions[] = {"&Print", "&Save", "&EMail", "&WWW"};
     for (int i = 0; i < 4; ++i) {
-        cmdProtocol[i] = button(*framProtocol, arrayName("cmdProtocol", i), protocolCaptions[i],
-                                {kInnerLeft + 100 * i, 16, 93, 25});
+        cmdProtocol[i] = button(*framProtocol, runtime::controlArrayName("cmdProtocol", i),
+                                protocolCaptions[i], {kInnerLeft + 100 * i, 16, 93, 25});
     }
 
     framCallStack = frame(window, "framCallStack", "CallStack:", 145);
@@ -90,8 +88,8 @@ ErrKamroControls::ErrKamroControls(QWidget& window) {
                                       "&Leave procedure", "E&xit program"};
     for (int i = 0; i < 4; ++i) {
         QRect place(i % 2 == 0 ? kInnerLeft : 212, i < 2 ? 16 : 48, 196, 25);
-        cmdContinue[i] =
-            button(*framContinue, arrayName("cmdContinue", i), continueCaptions[i], place);
+        cmdContinue[i] = button(*framContinue, runtime::controlArrayName("cmdContinue", i),
+                                continueCaptions[i], place);
     }
     cmdContinue[1]->setDefault(true);
 }

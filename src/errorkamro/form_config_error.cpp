@@ -9,6 +9,7 @@
 #include "errorkamro/frm_error_kamro.h"
 #include "errorkamro/multiline_text.h"
 #include "runtime/ansi.h"
+#include "runtime/control_array.h"
 #include "runtime/guard.h"
 #include "services/ups_wizard.h"
 
@@ -30,7 +31,7 @@ QLineEdit* lineBox(QWidget& window, const char* name, QRect place) {
 
 QPushButton* button(QWidget& window, int index, const char* text, const char* tip, int left) {
     auto* push = new QPushButton(text, &window);
-    push->setObjectName(QString("Command1(%1)").arg(index));
+    push->setObjectName(runtime::controlArrayName("Command1", index));
     push->setToolTip(tip);
     push->setGeometry(left, 236, 96, 28);
     push->setAutoDefault(false);

@@ -12,6 +12,7 @@
 #include "errorkamro/err_kamro_test.h"
 #include "errorkamro/kamro_error.h"
 #include "errorkamro/wizard_pictures.h"
+#include "runtime/control_array.h"
 #include "runtime/flex_grid.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
@@ -48,10 +49,6 @@ QCheckBox* checkBox(QWidget& parent, const QString& name, const char* caption, Q
     box->adjustSize();
     box->setChecked(true);
     return box;
-}
-
-QString arrayName(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
 }
 
 QLabel* picture(QWidget& parent) {
@@ -106,7 +103,7 @@ void frmErrorKamro::buildProcedures() {
     FA->setGeometry(16, 52, 528, 308);
     for (int i = 0; i < 3; ++i) {
         Maus[i] = new QLabel(&step);
-        Maus[i]->setObjectName(arrayName("Maus", i));
+        Maus[i]->setObjectName(runtime::controlArrayName("Maus", i));
         Maus[i]->setPixmap(errorkamro::gridPointer(i));
         Maus[i]->setGeometry(0, 0, 32, 32);
         Maus[i]->hide();
@@ -131,8 +128,8 @@ void frmErrorKamro::buildDialogSettings() {
     const char* protocolCaptions[] = {"&Print", "&EMail", "&Save", "&WWW"};
     const QPoint protocolPlaces[] = {{312, 98}, {312, 124}, {420, 98}, {312, 150}};
     for (int i = 0; i < 4; ++i) {
-        chkResume[i] =
-            checkBox(step, arrayName("chkResume", i), protocolCaptions[i], protocolPlaces[i]);
+        chkResume[i] = checkBox(step, runtime::controlArrayName("chkResume", i),
+                                protocolCaptions[i], protocolPlaces[i]);
     }
     txtEMail = new QLineEdit(&step);
     txtEMail->setObjectName("txtEMail");
@@ -145,8 +142,8 @@ void frmErrorKamro::buildDialogSettings() {
     const char* continueCaptions[] = {"&Repeat command", "&Continue w/ &next command",
                                       "&Leave procedure", "&Exit program"};
     for (int i = 4; i < 8; ++i) {
-        chkResume[i] = checkBox(step, arrayName("chkResume", i), continueCaptions[i - 4],
-                                {312, 206 + 24 * (i - 4)});
+        chkResume[i] = checkBox(step, runtime::controlArrayName("chkResume", i),
+                                continueCaptions[i - 4], {312, 206 + 24 * (i - 4)});
     }
     cmdTesten = new QPushButton("&Test", &step);
     cmdTesten->setObjectName("cmdTesten");
@@ -166,7 +163,7 @@ void frmErrorKamro::buildNavigation() {
     const int lefts[] = {8, 196, 286, 376, 466};
     for (int i = 0; i < 5; ++i) {
         cmdNav[i] = new QPushButton(captions[i], this);
-        cmdNav[i]->setObjectName(arrayName("cmdNav", i));
+        cmdNav[i]->setObjectName(runtime::controlArrayName("cmdNav", i));
         cmdNav[i]->setGeometry(lefts[i], kStepHeight + 10, 86, 28);
         cmdNav[i]->setAutoDefault(false);
     }
