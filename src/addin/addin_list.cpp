@@ -13,15 +13,6 @@ namespace {
 constexpr std::string_view kFile = "VBADDIN.INI";
 constexpr std::string_view kSection = "Add-Ins32";
 
-// The whole section: a read that fills the buffer may have been cut short, so it is
-// read again into a larger one.
-std::string wholeSection() {
-    for (int buffer = runtime::kProfileSectionBuffer;; buffer *= 2) {
-        std::string entries = runtime::readProfileSection(kSection, kFile, buffer);
-        if (static_cast<int>(entries.size()) < buffer - 2) return entries;
-    }
-}
-
 bool isEntryOf(std::string_view entry, std::string_view progId) {
     auto equals = entry.find('=');
     std::string_view key = entry.substr(0, equals);
@@ -31,7 +22,9 @@ bool isEntryOf(std::string_view entry, std::string_view progId) {
 }  // namespace
 
 void putEntryLast(std::string_view progId) {
-    std::string section = wholeSection();
+    // Read whole: the add-in's usual buffer would cut a long list, and it is written back.
+    std::string section =
+        runtime::readProfileSection(kSection, kFile, runtime::kWholeProfileBuffer);
     std::string kept;
     for (std::string_view entry : runtime::profileEntries(section)) {
         if (!isEntryOf(entry, progId)) kept.append(entry).push_back('\0');

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kProgId = "VBKamro.Connect";
-
 std::string thisLibrary() {
     return runtime::moduleFileName(reinterpret_cast<const void*>(&thisLibrary));
 }
@@ -19,7 +17,7 @@ extern "C" {
 
 int DllRegisterServer() {
     try {
-        runtime::registerClass(kProgId, thisLibrary());
+        runtime::registerClass(Connect::kProgId, thisLibrary());
         return vbide::S_OK;
     } catch (...) {
         return vbide::E_FAIL;
@@ -28,7 +26,7 @@ int DllRegisterServer() {
 
 int DllUnregisterServer() {
     try {
-        return runtime::unregisterClass(kProgId) ? vbide::S_OK : vbide::S_FALSE;
+        return runtime::unregisterClass(Connect::kProgId) ? vbide::S_OK : vbide::S_FALSE;
     } catch (...) {
         return vbide::E_FAIL;
     }
@@ -37,7 +35,7 @@ int DllUnregisterServer() {
 int DllGetClassObject(const char* progId, vbide::IDTExtensibility** object) {
     if (!object) return vbide::E_FAIL;
     *object = nullptr;
-    if (!progId || !vb::Equals(progId, kProgId, vb::Compare::Text)) {
+    if (!progId || !vb::Equals(progId, Connect::kProgId, vb::Compare::Text)) {
         return vbide::CLASS_E_CLASSNOTAVAILABLE;
     }
     try {

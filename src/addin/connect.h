@@ -1,6 +1,6 @@
 #pragma once
 
-// The add-in's class: the IDE creates it (ProgID "VBKamro.Connect") and connects it.
+// The add-in's class: the IDE creates it by its ProgID and connects it.
 
 #include <array>
 
@@ -8,6 +8,8 @@
 
 class Connect : public vbide::IDTExtensibility {
 public:
+    static constexpr const char* kProgId = "VBKamro.Connect";
+
     Connect();
     ~Connect() override;
 

@@ -6,6 +6,7 @@
 
 #include "addin/addin_list.h"
 #include "addin/button_table.h"
+#include "addin/connect.h"
 #include "addin/form_vbp_config.h"
 #include "addin/ups_ini.h"
 #include "addin/vbkamro_registry.h"
@@ -30,7 +31,6 @@ std::array<vbide::CommandBarButton*, 21> ToolbarButtons{};
 namespace {
 
 constexpr const char* kToolbarName = "VBKamro";
-constexpr const char* kProgId = "VBKamro.Connect";
 
 std::string& libraryFile() {
     static std::string file =
@@ -130,7 +130,7 @@ void AddIn_OnConnection(bool& failed) {
 
     if (vbkamro_registry::iniFirst()) {
         vbkamro_registry::saveIniFirst(1);
-        addin_list::putEntryLast(kProgId);
+        addin_list::putEntryLast(Connect::kProgId);
     }
 
     failed = false;

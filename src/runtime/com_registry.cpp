@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <limits>
 
 #include "runtime/private_profile.h"
 #include "runtime/vb_error.h"
@@ -34,7 +33,7 @@ struct Entry {
 };
 
 std::vector<Entry> entries() {
-    std::string section = readProfileSection(kSection, kFile, std::numeric_limits<int>::max() / 2);
+    std::string section = readProfileSection(kSection, kFile, kWholeProfileBuffer);
     std::vector<Entry> found;
     for (std::string_view entry : profileEntries(section)) {
         auto equals = entry.find('=');
@@ -59,7 +58,7 @@ bool unregisterClass(std::string_view progId) {
 
 std::string classLibrary(std::string_view progId) {
     if (!isValidProgId(progId)) return {};
-    return readProfileString(kSection, progId, {}, kFile, std::numeric_limits<int>::max() / 2);
+    return readProfileString(kSection, progId, {}, kFile, kWholeProfileBuffer);
 }
 
 std::vector<std::string> classesOfLibrary(std::string_view libraryPath) {

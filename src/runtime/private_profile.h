@@ -11,6 +11,7 @@
 // would add lines of its own).
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ namespace runtime {
 // characters, a whole section with at most 9997.
 inline constexpr int kProfileValueBuffer = 999;
 inline constexpr int kProfileSectionBuffer = 9999;
+// A buffer no section or value fills: for reads that must not come back cut.
+inline constexpr int kWholeProfileBuffer = std::numeric_limits<int>::max() / 2;
 
 std::string readProfileString(std::string_view section, std::string_view key,
                               std::string_view defaultValue, std::string_view file,

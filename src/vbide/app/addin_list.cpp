@@ -1,7 +1,5 @@
 #include "vbide/app/addin_list.h"
 
-#include <limits>
-
 #include "runtime/private_profile.h"
 #include "runtime/vb_string.h"
 
@@ -9,8 +7,8 @@ namespace vbide::app {
 
 std::vector<AddInEntry> readAddInList() {
     // Read whole: a list longer than the add-in's own buffer must not come back cut.
-    std::string section = runtime::readProfileSection(kAddInSection, kAddInListFile,
-                                                      std::numeric_limits<int>::max() / 2);
+    std::string section =
+        runtime::readProfileSection(kAddInSection, kAddInListFile, runtime::kWholeProfileBuffer);
     std::vector<AddInEntry> entries;
     for (std::string_view entry : runtime::profileEntries(section)) {
         auto equals = entry.find('=');

@@ -23,13 +23,10 @@ void writeList(const std::vector<std::string>& entries) {
 }
 
 std::vector<std::string> listedEntries() {
-    std::string section = runtime::readProfileSection("Add-Ins32", "VBADDIN.INI", 1 << 20);
-    std::vector<std::string> entries;
-    for (std::size_t start = 0, end; (end = section.find('\0', start)) != std::string::npos;
-         start = end + 1) {
-        entries.push_back(section.substr(start, end - start));
-    }
-    return entries;
+    std::string section =
+        runtime::readProfileSection("Add-Ins32", "VBADDIN.INI", runtime::kWholeProfileBuffer);
+    std::vector<std::string_view> entries = runtime::profileEntries(section);
+    return {entries.begin(), entries.end()};
 }
 
 struct ListCase {
@@ -80,7 +77,9 @@ TEST_F(AddInTest, ListLongerThanTheReadBufferIsWrittenBackWhole) {
     for (int i = 0; i < 700; ++i)
         entries.push_back("AddIn" + std::to_string(1000 + i) + ".Connect=1");
     writeList(entries);
-    ASSERT_GT(runtime::readProfileSection("Add-Ins32", "VBADDIN.INI", 1 << 20).size(), 9999u);
+    ASSERT_GT(runtime::readProfileSection("Add-Ins32", "VBADDIN.INI", runtime::kWholeProfileBuffer)
+                  .size(),
+              9999u);
 
     connect();
 
