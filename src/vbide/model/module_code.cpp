@@ -17,7 +17,8 @@ namespace {
 // A line that cannot move a boundary of the partition.
 bool isPlainLine(std::string_view text) {
     if (continuesOnNextLine(text)) return false;
-    // Trimmed once for both questions: edits ask this of every line they touch.
+    // Trimmed here, so that the trims inside both questions find nothing left to do:
+    // edits ask this of every line they touch.
     std::string_view code = trimCode(text);
     return !procedureDeclaration(code) && !endsProcedure(code);
 }

@@ -1,8 +1,8 @@
 #include "vbide/model/partition.h"
 
 #include <algorithm>
+#include <ranges>
 
-#include "runtime/vb_string.h"
 #include "vbide/model/vb_syntax.h"
 
 namespace vbide::model {
@@ -53,7 +53,7 @@ std::size_t Partition::NameHash::operator()(std::string_view name) const {
 }
 
 bool Partition::SameName::operator()(std::string_view a, std::string_view b) const {
-    return vb::Equals(a, b, vb::Compare::Text);
+    return sameName(a, b);
 }
 
 Partition::Partition(const CodeText& code) {
@@ -115,7 +115,10 @@ const ProcedureBlock* Partition::blockOfLine(int line) const {
 }
 
 void Partition::moveLines(int line, int count) {
-    for (ProcedureBlock& block : procedures_) {
+    // The blocks before the one that holds line end before it: they stay.
+    const ProcedureBlock* holder = blockOfLine(line);
+    auto first = procedures_.begin() + (holder ? holder - procedures_.data() : 0);
+    for (ProcedureBlock& block : std::ranges::subrange(first, procedures_.end())) {
         if (block.startLine > line) {
             block.startLine += count;
             block.bodyLine += count;

@@ -29,7 +29,6 @@ public:
     explicit Partition(const CodeText& code);
 
     int declarationLines() const { return declarationLines_; }
-    const std::vector<ProcedureBlock>& procedures() const { return procedures_; }
     // nullptr for a line of the declarations section.
     const ProcedureBlock* blockOfLine(int line) const;
     // nullptr when the module has no such procedure.
