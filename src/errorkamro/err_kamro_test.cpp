@@ -7,11 +7,10 @@
 
 #include "errorkamro/frm_error_kamro.h"
 #include "errorkamro/kamro_error.h"
-#include "runtime/ansi.h"
+#include "errorkamro/multiline_text.h"
 #include "runtime/control_array.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
-#include "runtime/vb_string.h"
 
 ErrKamroTest::ErrKamroTest()
     : AddInWindow(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -59,8 +58,7 @@ void ErrKamroTest::TestOnError() {
     runtime::guarded("ErrKamroTest", "TestOnError", [&](runtime::Guard& g) {
         const DialogSettings& settings = Kamro_Error::displaySettings();
         g([&] {
-            controls_.lblComment->setText(
-                runtime::fromAnsi(vb::Replace(settings.Comment, vb::vbCrLf, vb::vbLf)));
+            controls_.lblComment->setText(errorkamro::fromAnsiLines(settings.Comment));
             ErrKamro_Layout(controls_, *this, settings);
             lblTestForm->move((width() - lblTestForm->width()) / 2,
                               (height() - lblTestForm->height()) / 2);

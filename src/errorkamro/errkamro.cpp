@@ -8,6 +8,7 @@
 
 #include "addin/ups_ini.h"
 #include "errorkamro/errkamro_protocol.h"
+#include "errorkamro/multiline_text.h"
 #include "runtime/ansi.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
@@ -37,10 +38,6 @@ DialogSettings addInSettings() {
         "e-mail the error description and the log file " + App().EXEName + ".EPT to " + address +
         ".";
     return settings;
-}
-
-QString labelText(const std::string& text) {
-    return runtime::fromAnsi(text).replace("\r\n", "\n");
 }
 
 void writeFile(const std::string& file, const std::string& bytes, QIODevice::OpenMode mode) {
@@ -80,7 +77,7 @@ std::int16_t ErrKamro::OnError(const std::string& AktModul, const std::string& A
     lblError[3]->setText(runtime::fromAnsi(vb::NumberText(error.line)));
 
     settings_ = addInSettings();
-    lblComment->setText(labelText(settings_.Comment));
+    lblComment->setText(errorkamro::fromAnsiLines(settings_.Comment));
     ErrKamro_Layout(*this, *this, settings_);
 
     if (settings_.LogFile == 1) {

@@ -11,6 +11,7 @@
 #include "addin/vbkamro_registry.h"
 #include "errorkamro/err_kamro_test.h"
 #include "errorkamro/kamro_error.h"
+#include "errorkamro/kamro_error_ide.h"
 #include "errorkamro/wizard_pictures.h"
 #include "runtime/control_array.h"
 #include "runtime/flex_grid.h"
@@ -250,7 +251,7 @@ void frmErrorKamro::cmdNav_Click(int index) {
             case 4: {
                 ErrKamro_Einst2Temp();
                 std::int16_t result = -1;
-                g([&] { ErrKamro_Apply(*FA, displaySettings(), result); });
+                g([&] { ErrKamro_Apply(*FA, result); });
                 if (result != -1) accept();
                 break;
             }
@@ -367,7 +368,7 @@ void frmErrorKamro::markCells(int row, int col, int button) {
             }
         }
     }
-    FA->setRedraw(false);
+    PaintingOff paintingOff(*FA);
     for (int r = firstRow; r <= lastRow; ++r) {
         if (FA->isGroupRow(r)) continue;
         for (int c = firstCol; c <= lastCol; ++c) {
@@ -375,5 +376,4 @@ void frmErrorKamro::markCells(int row, int col, int button) {
             UPs_FA::FA__SetText(*FA, text, r, c, clickedColor(text, button), runtime::vbBlack);
         }
     }
-    FA->setRedraw(true);
 }

@@ -87,10 +87,13 @@ bool projectReady();
 // Fills the grid with the active project's modules and procedures and their states.
 void ErrKamro_Scan(runtime::FlexGrid& FA);
 
-// Carries out the grid's red and blue cells, writing settings into the project's
-// dialog form (adding the form when entries remain). result is -1 unless the run got
-// to its end.
-void ErrKamro_Apply(runtime::FlexGrid& FA, const DialogSettings& settings, std::int16_t& result);
+// Whether the project keeps (white) or gets (red) any entry after the apply run.
+bool entriesRemain(runtime::FlexGrid& FA);
+
+// Carries out the grid's red and blue cells, writing the display settings into the
+// project's dialog form (adding the form when entries remain). result is -1 unless the
+// run got to its end.
+void ErrKamro_Apply(runtime::FlexGrid& FA, std::int16_t& result);
 
 // Sets the first and last body line of the current procedure.
 void ErrKamro_FirstLast();

@@ -33,19 +33,6 @@ RowStates rowStates(runtime::FlexGrid& FA, int row) {
             stateCell(FA, row, colCallStack)};
 }
 
-// Whether the project keeps (white) or gets (red) any entry after the run.
-bool entriesRemain(runtime::FlexGrid& FA) {
-    for (int row = 1; row < FA.rows(); ++row) {
-        if (FA.isGroupRow(row)) continue;
-        RowStates states = rowStates(FA, row);
-        for (const StateCell& cell : {states.lineNo, states.onError, states.callStack}) {
-            bool kept = cell.color == kKeepColor && cell.text == kStateErrKamro;
-            if (kept || cell.color == kInsertColor) return true;
-        }
-    }
-    return false;
-}
-
 // The procedure of the row; its component's code module is looked up when the
 // component differs from the previous row's.
 void loadCurrentProcedure(runtime::FlexGrid& FA, int row, vbide::VBProject& project) {
@@ -69,12 +56,11 @@ void carryOut(const StateCell& cell, void (*doit)(std::int16_t)) {
     if (cell.color == kRemoveColor) doit(2);
 }
 
-// Writes the settings into the dialog form; false when the run has to end.
-bool writeSettings(runtime::Guard& g, vbide::VBComponent& form, const DialogSettings& settings) {
+// Writes the display settings into the dialog form; false when the run has to end.
+bool writeSettings(runtime::Guard& g, vbide::VBComponent& form) {
     if (g([&] { return UPs_Wizard::VBP_ModuleLocked(form.name(), false); })) {
         return runtime::ui().msgBox(kFormLockedQuestion, runtime::vbOKCancel) != runtime::vbCancel;
     }
-    displaySettings() = settings;
     vbide::CodeModule* module = g([&] { return form.codeModule(); });
     if (!module) return false;
     std::int16_t written = -1;
@@ -84,12 +70,24 @@ bool writeSettings(runtime::Guard& g, vbide::VBComponent& form, const DialogSett
 
 }  // namespace
 
+bool entriesRemain(runtime::FlexGrid& FA) {
+    for (int row = 1; row < FA.rows(); ++row) {
+        if (FA.isGroupRow(row)) continue;
+        RowStates states = rowStates(FA, row);
+        for (const StateCell& cell : {states.lineNo, states.onError, states.callStack}) {
+            bool kept = cell.color == kKeepColor && cell.text == kStateErrKamro;
+            if (kept || cell.color == kInsertColor) return true;
+        }
+    }
+    return false;
+}
+
 CurrentProcedure& currentProcedure() {
     static CurrentProcedure current;
     return current;
 }
 
-void ErrKamro_Apply(runtime::FlexGrid& FA, const DialogSettings& settings, std::int16_t& result) {
+void ErrKamro_Apply(runtime::FlexGrid& FA, std::int16_t& result) {
     result = -1;
     runtime::guarded("Kamro_Error", "ErrKamro_Apply", [&](runtime::Guard& g) {
         bool remain = g([&] { return entriesRemain(FA); });
@@ -103,7 +101,7 @@ void ErrKamro_Apply(runtime::FlexGrid& FA, const DialogSettings& settings, std::
             if (!addDialogForm(g, *project)) return;
             form = dialogForm();
         }
-        if (form && !writeSettings(g, *form, settings)) return;
+        if (form && !writeSettings(g, *form)) return;
         currentProcedure() = {};
         {
             ProgressWindow progress("Processing procedures ...");

@@ -95,7 +95,7 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
             g([&] { return LineRange(*module, current.firstLine, current.lastLine); });
         for (int line = current.firstLine; line <= current.lastLine; ++line) {
             std::string_view text = lines[line];
-            std::string_view trimmed = trimmedView(text);
+            std::string_view trimmed = vb::TrimView(text);
             bool continues = vb::EndsWith(trimmed, " _");
             number += kNumberStep;
             // Directives and continuation lines cannot carry a number; they use up theirs.

@@ -43,12 +43,6 @@ LineRange::LineRange(const vbide::CodeModule& module, int first, int last)
     }
 }
 
-std::string_view trimmedView(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string declarationText(const vbide::CodeModule& module, int line, std::string_view joint) {
     std::string text = vb::Trim(lineText(module, line));
     while (vb::EndsWith(text, " _") && line < module.countOfLines()) {
@@ -63,6 +57,14 @@ StateCell stateCell(runtime::FlexGrid& FA, int row, int col) {
     FA.setRow(row);
     FA.setCol(col);
     return {FA.text(), FA.cellBackColor()};
+}
+
+PaintingOff::PaintingOff(runtime::FlexGrid& FA) : FA_(FA), redraw_(FA.redraw()) {
+    FA_.setRedraw(false);
+}
+
+PaintingOff::~PaintingOff() {
+    FA_.setRedraw(redraw_);
 }
 
 ProgressWindow::ProgressWindow(const std::string& title) {

@@ -45,9 +45,6 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> lines_;  // start and length in text_
 };
 
-// The text without its leading and trailing blanks, as vb::Trim gives it, but without a
-// copy: a scan trims every line of a project.
-std::string_view trimmedView(std::string_view text);
 // The declaration that starts on line: its lines trimmed, each continuation's " _" cut
 // off and joint put in its place.
 std::string declarationText(const vbide::CodeModule& module, int line, std::string_view joint);
@@ -58,6 +55,20 @@ struct StateCell {
     std::int32_t color = 0;
 };
 StateCell stateCell(runtime::FlexGrid& FA, int row, int col);
+
+// The grid paints nothing new for as long as the object lives: many cells change at
+// once, and one repaint at the end is far cheaper than one for each.
+class PaintingOff {
+public:
+    explicit PaintingOff(runtime::FlexGrid& FA);
+    ~PaintingOff();
+    PaintingOff(const PaintingOff&) = delete;
+    PaintingOff& operator=(const PaintingOff&) = delete;
+
+private:
+    runtime::FlexGrid& FA_;
+    bool redraw_;
+};
 
 // The progress window on screen for as long as the object lives; it shows a new value
 // only when the whole percentage changes.

@@ -115,13 +115,13 @@ void scanProcedures(runtime::FlexGrid& FA, runtime::Guard& g, const vbide::CodeM
             states = {};
             continue;
         }
-        std::string_view logical = trimmedView(lines[line]);
+        std::string_view logical = vb::TrimView(lines[line]);
         std::string joined;
         if (vb::EndsWith(logical, " _") && line < last) {
             joined = logical;
             while (vb::EndsWith(joined, " _") && line < last) {
                 joined.resize(joined.size() - 2);
-                joined += trimmedView(lines[++line]);
+                joined += vb::TrimView(lines[++line]);
             }
             logical = joined;
         }
@@ -138,21 +138,6 @@ const vbide::CodeModule* moduleToScan(vbide::VBComponent& component) {
     if (module->countOfLines() - module->countOfDeclarationLines() <= 1) return nullptr;
     return module;
 }
-
-// The grid paints nothing new while the scan fills it.
-class PaintingOff {
-public:
-    explicit PaintingOff(runtime::FlexGrid& FA) : FA_(FA), redraw_(FA.redraw()) {
-        FA_.setRedraw(false);
-    }
-    ~PaintingOff() { FA_.setRedraw(redraw_); }
-    PaintingOff(const PaintingOff&) = delete;
-    PaintingOff& operator=(const PaintingOff&) = delete;
-
-private:
-    runtime::FlexGrid& FA_;
-    bool redraw_;
-};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 #include "runtime/vb_string.h"
+#include "services/ups_wizard.h"
 
 namespace Kamro_Error {
 
@@ -69,16 +70,10 @@ std::string constantLine(std::string_view name, std::string_view value) {
     return "Const ErrKamro_" + std::string(name) + " = " + std::string(value);
 }
 
-// Line breaks of any kind as CR LF.
-std::string withCrLf(std::string_view text) {
-    std::string lf = vb::Replace(vb::Replace(text, vb::vbCrLf, vb::vbLf), vb::vbCr, vb::vbLf);
-    return vb::Replace(lf, vb::vbLf, vb::vbCrLf);
-}
-
 // A text as a string expression of the generated code: every line a literal with its
 // quotes doubled, so that the line stays valid VB, joined by " + vbCrLf + ".
 std::string stringExpression(std::string_view text) {
-    return UPs_Ini::String_VB2INI(vb::Replace(withCrLf(text), "\"", "\"\""));
+    return UPs_Ini::String_VB2INI(vb::Replace(UPs_Wizard::withCrLfLines(text), "\"", "\"\""));
 }
 
 // Reads a string expression as VB would; nullopt when it is not literals joined by

@@ -1,7 +1,7 @@
 #pragma once
 
-// Multi-line texts of the settings (lines joined by CR LF) in a multi-line text box,
-// which joins its lines with LF.
+// Multi-line texts of the settings (lines joined by CR LF) in Qt's widgets, which join
+// their lines with LF.
 
 #include <QPlainTextEdit>
 #include <string>
@@ -11,8 +11,12 @@
 
 namespace errorkamro {
 
+inline QString fromAnsiLines(const std::string& text) {
+    return runtime::fromAnsi(vb::Replace(text, vb::vbCrLf, vb::vbLf));
+}
+
 inline void setMultilineText(QPlainTextEdit& box, const std::string& text) {
-    box.setPlainText(runtime::fromAnsi(vb::Replace(text, vb::vbCrLf, vb::vbLf)));
+    box.setPlainText(fromAnsiLines(text));
 }
 
 inline std::string multilineText(const QPlainTextEdit& box) {

@@ -17,6 +17,8 @@ inline constexpr std::string_view vbLf = "\n";
 inline constexpr std::string_view vbTab = "\t";
 
 std::string Trim(std::string_view s);
+// Trim as a view into s's text, without a copy.
+std::string_view TrimView(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 

@@ -46,14 +46,12 @@ bool isFormLike(vbide::ComponentType type) {
     return number >= 5 && number <= 9;
 }
 
-// Lone CRs and LFs (text from a Qt edit, a file with Unix line ends) become CR LF, so
-// that the splitting below finds every line.
-std::string withCrLfLines(const std::string& text) {
+}  // namespace
+
+std::string withCrLfLines(std::string_view text) {
     std::string unified = vb::Replace(vb::Replace(text, vb::vbCrLf, vb::vbLf), vb::vbCr, vb::vbLf);
     return vb::Replace(unified, vb::vbLf, vb::vbCrLf);
 }
-
-}  // namespace
 
 std::string procKindSuffix(vbide::ProcKind kind) {
     switch (kind) {
@@ -92,6 +90,7 @@ void PutBlocktext(const std::string& section, const std::string& text) {
     runtime::guarded("UPs_Wizard", "PutBlocktext", [&](runtime::Guard& g) {
         PatternString& lines = sharedPatternString();
         g([&] {
+            // Lone CRs and LFs would hide lines from the pattern.
             lines.SetText(withCrLfLines(text) + std::string(vb::vbCrLf));
             lines.SetPattern("{[^\r\n]+}\r\n");
         });

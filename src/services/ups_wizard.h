@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vbide/api/enums.h"
@@ -39,6 +40,10 @@ void VBP_ProcedureList(QListWidget& list, vbide::CodeModule& module);
 // Fills the list with the active project's form-like components and selects the
 // IDE's selected one.
 void VBP_FormList(QListWidget& list);
+
+// Line breaks of any kind (lone CRs and LFs from a Qt edit or a file with Unix line
+// ends) as CR LF.
+std::string withCrLfLines(std::string_view text);
 
 // A text block of the settings file (in the section of the current tool prefix):
 // its lines joined by CR LF, without a final CR LF. At most 99 lines are read, up

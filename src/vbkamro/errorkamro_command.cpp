@@ -6,12 +6,12 @@
 
 #include "addin/ups_ini.h"
 #include "errorkamro/kamro_error.h"
+#include "errorkamro/kamro_error_dialog_form.h"
 #include "runtime/flex_grid.h"
 #include "runtime/guard.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "services/app_object.h"
-#include "services/ups_dos.h"
 #include "services/ups_fa.h"
 #include "services/vb_inst.h"
 #include "vbide/model/component.h"
@@ -127,6 +127,7 @@ std::vector<std::string> moduleRows(const runtime::FlexGrid& FA) {
 // the developer's own stay as they are.
 Marked markCells(runtime::FlexGrid& FA, const ErrorKamroOptions& options) {
     Marked marked;
+    std::vector<int> columns = chosenColumns(options);
     std::string module;
     for (int row = 1; row < FA.rows(); ++row) {
         if (FA.isGroupRow(row)) {
@@ -135,7 +136,7 @@ Marked markCells(runtime::FlexGrid& FA, const ErrorKamroOptions& options) {
         }
         if (!chosenModule(options, module)) continue;
         bool changes = false;
-        for (int col : chosenColumns(options)) {
+        for (int col : columns) {
             std::string text = FA.textMatrix(row, col);
             bool wanted = options.insert ? text.empty() : text == kStateErrKamro;
             if (!wanted) continue;
@@ -152,15 +153,6 @@ Marked markCells(runtime::FlexGrid& FA, const ErrorKamroOptions& options) {
         ++procedures.back().second;
     }
     return marked;
-}
-
-bool anyEntryLeft(const runtime::FlexGrid& FA) {
-    for (int row = 1; row < FA.rows(); ++row) {
-        for (int col : {colLineNo, colOnError, colCallStack}) {
-            if (FA.textMatrix(row, col) == kStateErrKamro) return true;
-        }
-    }
-    return false;
 }
 
 vbide::model::Component* dialogForm(vbide::model::Project& project) {
@@ -182,9 +174,8 @@ bool changesFile(vbide::model::Component& component) {
 void dropAddedForm(vbide::model::Project& project, bool hadForm) {
     vbide::model::Component* form = dialogForm(project);
     if (hadForm || !form) return;
-    std::string file = form->path();
-    project.remove(*form);
-    UPs_DOS::DOS_Kill_OK(file);
+    runtime::guarded("vbkamro", "dropAddedForm",
+                     [&](runtime::Guard& g) { removeDialogForm(g, project, *form); });
 }
 
 }  // namespace
@@ -275,7 +266,7 @@ int runErrorKamro(const ErrorKamroOptions& options, const std::string& addInFold
     if (!endAllowed(project.type())) displaySettings().cmd_End = 0;
     Marked marked = markCells(FA, options);
     bool hadForm = dialogForm(project) != nullptr;
-    bool formGoes = !options.insert && hadForm && !anyEntryLeft(FA);
+    bool formGoes = !options.insert && hadForm && !entriesRemain(FA);
     if (session.failed) return kFailed;
     if (marked.procedures.empty() && !formGoes) {
         out << "ErrorKamro: nothing to do\n";
@@ -290,7 +281,7 @@ int runErrorKamro(const ErrorKamroOptions& options, const std::string& addInFold
 
     std::string formFile = hadForm ? dialogForm(project)->path() : std::string();
     std::int16_t result = -1;
-    ErrKamro_Apply(FA, displaySettings(), result);
+    ErrKamro_Apply(FA, result);
     if (result == -1 || session.failed) {
         dropAddedForm(project, hadForm);
         err << "vbkamro: nothing was saved\n";

@@ -43,7 +43,8 @@ struct Apply : ErrorKamroTest {
         ErrKamro_Scan(FA);
         markAll(FA, insert);
         std::int16_t result = 0;
-        ErrKamro_Apply(FA, settings, result);
+        displaySettings() = settings;
+        ErrKamro_Apply(FA, result);
         return result;
     }
 

@@ -1,7 +1,9 @@
 #include "kamro_error_fixture.h"
 
 #include "addin/ups_ini.h"
+#include "errorkamro/kamro_error_ide.h"
 #include "runtime/guard.h"
+#include "runtime/vb_string.h"
 #include "services/app_object.h"
 #include "services/ups_fa.h"
 #include "services/vb_inst.h"
@@ -49,9 +51,8 @@ vbide::model::Ide& ErrorKamroTest::load() {
 }
 
 Cell cellAt(runtime::FlexGrid& FA, int row, int col) {
-    FA.setRow(row);
-    FA.setCol(col);
-    return {FA.text(), FA.cellBackColor()};
+    Kamro_Error::StateCell cell = Kamro_Error::stateCell(FA, row, col);
+    return {cell.text, cell.color};
 }
 
 std::ostream& operator<<(std::ostream& out, const Cell& cell) {
@@ -60,11 +61,7 @@ std::ostream& operator<<(std::ostream& out, const Cell& cell) {
 
 int rowOf(const runtime::FlexGrid& FA, const std::string& text) {
     for (int row = 1; row < FA.rows(); ++row) {
-        std::string shown = FA.textMatrix(row, Kamro_Error::colName);
-        if (shown.find_first_not_of(' ') != std::string::npos &&
-            shown.substr(shown.find_first_not_of(' ')) == text) {
-            return row;
-        }
+        if (vb::LTrim(FA.textMatrix(row, Kamro_Error::colName)) == text) return row;
     }
     return -1;
 }

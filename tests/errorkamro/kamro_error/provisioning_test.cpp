@@ -51,7 +51,7 @@ struct Provisioning : ErrorKamroTest {
         ErrKamro_Scan(FA);
         markAll(FA, true);
         std::int16_t result = 0;
-        ErrKamro_Apply(FA, {}, result);
+        ErrKamro_Apply(FA, result);
         return result;
     }
     vbide::model::Project& project() { return *ide.projects().front(); }
