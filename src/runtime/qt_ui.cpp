@@ -54,6 +54,13 @@ std::vector<ButtonChoice> buttonsFor(int style) {
     }
 }
 
+// Which of count buttons is the default; a style naming a button the box does not
+// have gets the last one.
+std::size_t defaultIndex(int style, std::size_t count) {
+    std::size_t index = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    return std::min(index, count - 1);
+}
+
 QMessageBox::Icon iconFor(int style) {
     switch (style & 0x70) {
         case vbCritical:
@@ -82,10 +89,7 @@ int QtUi::msgBox(std::string_view prompt, int buttons, std::string_view title) {
     std::vector<QPushButton*> pushButtons;
     for (const auto& choice : choices)
         pushButtons.push_back(box.addButton(choice.text, choice.role));
-    std::size_t defaultIndex = (buttons & vbDefaultButton3)   ? 2
-                               : (buttons & vbDefaultButton2) ? 1
-                                                              : 0;
-    box.setDefaultButton(pushButtons[std::min(defaultIndex, pushButtons.size() - 1)]);
+    box.setDefaultButton(pushButtons[defaultIndex(buttons, pushButtons.size())]);
     // Escape answers Cancel where there is one, else the only button.
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (choices[i].answer == vbCancel || choices.size() == 1)
@@ -96,6 +100,11 @@ int QtUi::msgBox(std::string_view prompt, int buttons, std::string_view title) {
         if (box.clickedButton() == pushButtons[i]) return choices[i].answer;
     }
     return choices.size() == 1 ? vbOK : vbCancel;
+}
+
+int QtUi::defaultAnswer(int style) {
+    std::vector<ButtonChoice> choices = buttonsFor(style);
+    return choices[defaultIndex(style, choices.size())].answer;
 }
 
 std::string QtUi::inputBox(std::string_view prompt, std::string_view title,

@@ -34,6 +34,10 @@ public:
     std::string environ(std::string_view name) override;
     OsVersion osVersion() override;
 
+protected:
+    // What the default button of a message box of this style answers.
+    static int defaultAnswer(int style);
+
 private:
     int pointer_ = vbDefault;
     std::unique_ptr<HelpViewer> help_;

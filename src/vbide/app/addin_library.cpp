@@ -44,8 +44,7 @@ const AddInLibrary* loadAddInLibrary(const std::string& path, std::string& probl
         absolute,
         reinterpret_cast<DllRegisterServerFunction>(library->resolve("DllRegisterServer")),
         reinterpret_cast<DllUnregisterServerFunction>(library->resolve("DllUnregisterServer")),
-        reinterpret_cast<DllGetClassObjectFunction>(library->resolve("DllGetClassObject")),
-        reinterpret_cast<DllCanUnloadNowFunction>(library->resolve("DllCanUnloadNow"))};
+        reinterpret_cast<DllGetClassObjectFunction>(library->resolve("DllGetClassObject"))};
     if (!entries.registerServer && !entries.unregisterServer && !entries.getClassObject) {
         problem = absolute + ": not an add-in library (it exports no DllGetClassObject)";
         return nullptr;

@@ -13,7 +13,6 @@ struct AddInLibrary {
     DllRegisterServerFunction registerServer = nullptr;
     DllUnregisterServerFunction unregisterServer = nullptr;
     DllGetClassObjectFunction getClassObject = nullptr;
-    DllCanUnloadNowFunction canUnloadNow = nullptr;
 };
 
 // Loads the library at path (made absolute); nullptr with the reason in problem

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -26,15 +27,13 @@ namespace {
 constexpr auto kGeneral = "(General)";
 constexpr auto kDeclarations = "(Declarations)";
 
-class SyncScope {
-public:
-    explicit SyncScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~SyncScope() { flag_ = was_; }
-
-private:
-    bool& flag_;
-    bool was_;
-};
+// Lines of the module as the editor holds them: one line break between lines.
+QString editorLines(const model::ModuleCode& module, int firstLine, int count) {
+    if (count <= 0) return {};
+    QString text = runtime::fromAnsi(module.lines(firstLine, count));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
 
 std::string joined(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
     std::string text;
@@ -127,11 +126,8 @@ model::Pane& CodeView::pane() {
 }
 
 void CodeView::loadText() {
-    SyncScope scope(syncing_);
-    int count = module_.countOfLines();
-    QString text = count > 0 ? runtime::fromAnsi(module_.lines(1, count)) : QString();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    editor_->setPlainText(text);
+    QScopedValueRollback<bool> guard(syncing_, true);
+    editor_->setPlainText(editorLines(module_, 1, module_.countOfLines()));
     blockCount_ = editor_->document()->blockCount();
 }
 
@@ -149,13 +145,11 @@ void CodeView::codePaneChanged(CodePane& changed) {
 // The editor's text cursors move with the text, so the caret stays on its line;
 // the top line is kept as it was.
 void CodeView::showLineChange(int firstLine, int removedCount, int insertedCount) {
-    SyncScope scope(syncing_);
+    QScopedValueRollback<bool> guard(syncing_, true);
     QTextDocument& document = *editor_->document();
     int count = module_.countOfLines();
     bool wasEmpty = count - insertedCount + removedCount == 0;
-    QString inserted =
-        insertedCount > 0 ? runtime::fromAnsi(module_.lines(firstLine, insertedCount)) : QString();
-    inserted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString inserted = editorLines(module_, firstLine, insertedCount);
     int top = editor_->verticalScrollBar()->value();
     int left = editor_->horizontalScrollBar()->value();
 
@@ -193,7 +187,7 @@ void CodeView::showLineChange(int firstLine, int removedCount, int insertedCount
 }
 
 void CodeView::showPaneState() {
-    SyncScope scope(syncing_);
+    QScopedValueRollback<bool> guard(syncing_, true);
     Selection selection = pane().getSelection();
     QTextCursor cursor(editor_->document());
     cursor.setPosition(documentPosition(selection.startLine, selection.startColumn));
@@ -223,7 +217,7 @@ Selection CodeView::editorSelection() const {
 }
 
 void CodeView::writeEdit(int position, int added) {
-    SyncScope scope(syncing_);
+    QScopedValueRollback<bool> guard(syncing_, true);
     const QTextDocument& document = *editor_->document();
     int blocks = document.blockCount();
     int first = document.findBlock(position).blockNumber();
@@ -286,7 +280,7 @@ void CodeView::writeLines(int firstLine, const std::vector<std::string>& oldLine
 }
 
 void CodeView::writePaneState() {
-    SyncScope scope(syncing_);
+    QScopedValueRollback<bool> guard(syncing_, true);
     try {
         Selection selection = editorSelection();
         if (selection != pane().getSelection()) pane().setSelection(selection);
@@ -298,7 +292,7 @@ void CodeView::writePaneState() {
 }
 
 void CodeView::writeVisibleLines() {
-    SyncScope scope(syncing_);
+    QScopedValueRollback<bool> guard(syncing_, true);
     int lineHeight = std::max(1, editor_->fontMetrics().lineSpacing());
     int visible = std::max(1, editor_->viewport()->height() / lineHeight);
     if (visible != pane().countOfVisibleLines()) pane().setCountOfVisibleLines(visible);

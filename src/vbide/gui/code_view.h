@@ -34,7 +34,6 @@ public:
     ~CodeView() override;
 
     QPlainTextEdit& editor() { return *editor_; }
-    model::ModuleCode& module() { return module_; }
 
     void codeLinesChanged(CodeModule& module, int firstLine, int removedCount,
                           int insertedCount) override;

@@ -1,10 +1,10 @@
 #include "vbide/gui/command_bar_views.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QMainWindow>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -265,10 +265,9 @@ void CommandBarViews::place() {
             }
             view->floating->layout()->addWidget(view->toolBar);
             view->toolBar->show();
-            bool was = std::exchange(syncing_, true);
+            QScopedValueRollback<bool> guard(syncing_, true);
             view->floating->move(view->bar->left(), view->bar->top());
             view->floating->show();
-            syncing_ = was;
         } else {
             if (view->floating) view->floating->hide();
             if (!shown) view->toolBar->hide();
@@ -307,12 +306,11 @@ bool CommandBarViews::eventFilter(QObject* watched, QEvent* event) {
     for (auto& view : views_) {
         if (view->floating != watched) continue;
         if (event->type() == QEvent::Move && !syncing_) {
-            bool was = std::exchange(syncing_, true);
+            QScopedValueRollback<bool> guard(syncing_, true);
             view->bar->setLeft(view->floating->x());
             view->bar->setTop(view->floating->y());
             std::get<3>(view->placed) = view->bar->left();
             std::get<4>(view->placed) = view->bar->top();
-            syncing_ = was;
         } else if (event->type() == QEvent::Close) {
             // Closing a floating bar hides it, as the IDE does.
             event->ignore();

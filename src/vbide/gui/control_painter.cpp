@@ -1,10 +1,10 @@
 #include "vbide/gui/control_painter.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <cmath>
 
 #include "runtime/ansi.h"
 #include "runtime/vb_color.h"
@@ -393,18 +393,7 @@ void paintLabelledBox(QPainter& painter, DesignerControl& control, const QRect& 
                      nameOf(control));
 }
 
-}  // namespace
-
-QColor colorProperty(DesignerControl& control, std::string_view name, QColor fallback) {
-    Variant value = propertyOr(control, name, Variant());
-    if (value.isEmpty()) return fallback;
-    try {
-        return runtime::toQColor(value.toLong());
-    } catch (const runtime::VbError&) {
-        return fallback;
-    }
-}
-
+// The font of the control's Font group, or the IDE's default font.
 QFont controlFont(const DesignerControl& control) {
     QFont font = QApplication::font();
     font.setPixelSize(11);
@@ -424,6 +413,18 @@ QFont controlFont(const DesignerControl& control) {
         }
     }
     return font;
+}
+
+}  // namespace
+
+QColor colorProperty(DesignerControl& control, std::string_view name, QColor fallback) {
+    Variant value = propertyOr(control, name, Variant());
+    if (value.isEmpty()) return fallback;
+    try {
+        return runtime::toQColor(value.toLong());
+    } catch (const runtime::VbError&) {
+        return fallback;
+    }
 }
 
 void drawBevel(QPainter& painter, const QRect& rect, bool raised, int depth) {

@@ -5,7 +5,6 @@
 // for every class it does not know.
 
 #include <QColor>
-#include <QFont>
 #include <QRectF>
 #include <string_view>
 
@@ -20,8 +19,6 @@ namespace vbide::gui {
 // Draws the control itself, not the controls inside it, into rect (client pixels).
 void paintControl(QPainter& painter, model::DesignerControl& control, const QRectF& rect);
 
-// The font of the control's Font group, or the IDE's default font.
-QFont controlFont(const model::DesignerControl& control);
 // A VB colour property of the control; fallback when it has none or it is no colour.
 QColor colorProperty(model::DesignerControl& control, std::string_view name, QColor fallback);
 

@@ -25,7 +25,6 @@ public:
     ~DesignerView() override;
 
     FormSurface& surface() { return *surface_; }
-    model::Component& component() { return component_; }
 
     void propertyChanged(VBComponent& component, VBControl* control,
                          std::string_view property) override;

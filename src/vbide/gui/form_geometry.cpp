@@ -4,6 +4,7 @@
 
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
+#include "vbide/model/control_properties.h"
 #include "vbide/model/designer_control.h"
 #include "vbide/model/form_designer.h"
 
@@ -15,16 +16,14 @@ using runtime::Variant;
 
 namespace {
 
+constexpr int kTimerIconSize = 28;  // pixels, as the IDE shows invisible controls
+
 double number(DesignerControl& control, std::string_view name, double fallback = 0) {
     return propertyOr(control, name, Variant(fallback)).toDouble();
 }
 
 bool hasLine(const DesignerControl& control, std::string_view name) {
     return control.lineValue(name) != nullptr;
-}
-
-bool isClass(const DesignerControl& control, std::string_view name) {
-    return control.controlClass() && control.controlClass()->name == name;
 }
 
 bool hasOwnScale(const DesignerControl& control) {
@@ -35,12 +34,6 @@ bool hasOwnScale(const DesignerControl& control) {
 // A scale of 0 cannot map anything; such a container shows its controls in twips.
 double scaleFactor(double pixels, double scaleUnits) {
     return scaleUnits != 0 ? pixels / scaleUnits : 1.0 / kTwipsPerPixel;
-}
-
-int pictureBorder(DesignerControl& picture) {
-    if (number(picture, "BorderStyle") != 1) return 0;
-    return number(picture, "Appearance", 1) == 1 ? model::kPictureBorder3D
-                                                 : model::kPictureBorderFlat;
 }
 
 // The size of a control that stores none, in pixels: invisible controls show as
@@ -66,19 +59,13 @@ Variant propertyOr(DesignerControl& control, std::string_view name, Variant fall
     }
 }
 
-model::FrameMetrics designerFrame(model::FormDesigner& designer) {
-    DesignerControl& form = designer.root();
-    if (isClass(form, "Form")) {
-        return model::formFrame(static_cast<int>(number(form, "BorderStyle", 2)),
-                                designer.hasMenuBar());
-    }
-    if (isClass(form, "MDIForm")) return model::formFrame(2, designer.hasMenuBar());
-    return {};
+bool isClass(const DesignerControl& control, std::string_view name) {
+    return control.controlClass() && control.controlClass()->name == name;
 }
 
 QSize clientSize(model::FormDesigner& designer) {
     DesignerControl& form = designer.root();
-    model::FrameMetrics frame = designerFrame(designer);
+    model::FrameMetrics frame = model::frameOf(form);
     double width = hasLine(form, "ClientWidth")
                        ? number(form, "ClientWidth")
                        : number(form, "Width") - frame.extraWidth() * kTwipsPerPixel;
@@ -136,7 +123,7 @@ QRectF insideRect(DesignerControl& container) {
     QRectF outer = controlRect(container);
     if (!container.parent()) return outer;
     if (hasOwnScale(container)) {
-        int border = pictureBorder(container);
+        int border = model::pictureBorder(container);
         return outer.adjusted(border, border, -border, -border);
     }
     return outer;

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "runtime/variant.h"
-#include "vbide/model/form_frame.h"
 
 namespace vbide::model {
 class DesignerControl;
@@ -24,9 +23,9 @@ namespace vbide::gui {
 runtime::Variant propertyOr(model::DesignerControl& control, std::string_view name,
                             runtime::Variant fallback);
 
-// The frame drawn around the form: caption and border for forms and MDI forms,
-// nothing for user controls, property pages and user documents.
-model::FrameMetrics designerFrame(model::FormDesigner& designer);
+// Whether the control is of VB's own class name; false for ActiveX controls.
+bool isClass(const model::DesignerControl& control, std::string_view name);
+
 QSize clientSize(model::FormDesigner& designer);
 
 // Maps the coordinates of the controls inside container (the form included) to
@@ -39,7 +38,5 @@ QRectF controlRect(model::DesignerControl& control);
 QLineF lineEnds(model::DesignerControl& line);
 // The client area of a container control, where its controls show.
 QRectF insideRect(model::DesignerControl& container);
-
-inline constexpr int kTimerIconSize = 28;  // pixels, as the IDE shows invisible controls
 
 }  // namespace vbide::gui

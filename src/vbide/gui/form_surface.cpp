@@ -12,6 +12,7 @@
 #include "vbide/gui/control_painter.h"
 #include "vbide/gui/form_geometry.h"
 #include "vbide/model/component.h"
+#include "vbide/model/control_properties.h"
 #include "vbide/model/designer_control.h"
 #include "vbide/model/form_designer.h"
 
@@ -25,10 +26,6 @@ namespace {
 constexpr int kGridPixels = 8;  // the IDE's 120-twip grid
 constexpr int kHandleSize = 6;
 constexpr int kMenuPadding = 7;
-
-bool isForm(const DesignerControl& root, std::string_view kind) {
-    return root.controlClass() && root.controlClass()->name == kind;
-}
 
 bool flag(DesignerControl& control, std::string_view name) {
     return propertyOr(control, name, Variant(true)).toBoolean();
@@ -52,9 +49,7 @@ bool nearLine(const QLineF& line, QPointF point) {
 }
 
 bool hits(DesignerControl& control, QPointF point) {
-    if (control.controlClass() && control.controlClass()->name == "Line") {
-        return nearLine(lineEnds(control), point);
-    }
+    if (isClass(control, "Line")) return nearLine(lineEnds(control), point);
     return controlRect(control).contains(point);
 }
 
@@ -103,24 +98,7 @@ void drawGlyphButton(QPainter& painter, const QRect& box, char glyph) {
     }
 }
 
-// Minimize and maximize buttons beside the close button: not on fixed dialogs
-// (border style 3) nor on tool windows (4 and 5).
-bool captionButtonsWanted(DesignerControl& form) {
-    if (isForm(form, "MDIForm")) return true;
-    if (propertyOr(form, "BorderStyle", Variant()).toInteger() >= 3) return false;
-    return flag(form, "MinButton") || flag(form, "MaxButton");
-}
-
-}  // namespace
-
-FormSurface::FormSurface(model::FormDesigner& designer, QWidget* parent)
-    : QWidget(parent), designer_(designer) {
-    setProperty(runtime::kWindowClassProperty, windowClassFor(designer.component().type()));
-    setFocusPolicy(Qt::ClickFocus);
-    refresh();
-}
-
-QString FormSurface::windowClassFor(ComponentType type) {
+QString windowClassFor(ComponentType type) {
     switch (type) {
         case ComponentType::VBMDIForm:
             return QStringLiteral("ThunderMDIForm");
@@ -135,8 +113,25 @@ QString FormSurface::windowClassFor(ComponentType type) {
     }
 }
 
+// Minimize and maximize buttons beside the close button: not on fixed dialogs
+// (border style 3) nor on tool windows (4 and 5).
+bool captionButtonsWanted(DesignerControl& form) {
+    if (isClass(form, "MDIForm")) return true;
+    if (propertyOr(form, "BorderStyle", Variant()).toInteger() >= 3) return false;
+    return flag(form, "MinButton") || flag(form, "MaxButton");
+}
+
+}  // namespace
+
+FormSurface::FormSurface(model::FormDesigner& designer, QWidget* parent)
+    : QWidget(parent), designer_(designer) {
+    setProperty(runtime::kWindowClassProperty, windowClassFor(designer.component().type()));
+    setFocusPolicy(Qt::ClickFocus);
+    refresh();
+}
+
 void FormSurface::refresh() {
-    model::FrameMetrics frame = designerFrame(designer_);
+    model::FrameMetrics frame = model::frameOf(designer_.root());
     QSize client = clientSize(designer_);
     setContentsMargins(frame.border, frame.clientOffsetY(), frame.border, frame.border);
     setFixedSize(client.width() + frame.extraWidth(), client.height() + frame.extraHeight());
@@ -144,13 +139,9 @@ void FormSurface::refresh() {
     update();
 }
 
-DesignerControl* FormSurface::controlAt(QPointF clientPoint) {
-    return topmostAt(designer_.root(), clientPoint);
-}
-
 void FormSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    model::FrameMetrics frame = designerFrame(designer_);
+    model::FrameMetrics frame = model::frameOf(designer_.root());
     if (frame.border > 0) paintFrame(painter, frame);
     painter.translate(contentsRect().topLeft());
     paintClientArea(painter);
@@ -223,7 +214,7 @@ void FormSurface::paintMenuBar(QPainter& painter, const QRect& bar) {
 void FormSurface::paintClientArea(QPainter& painter) {
     DesignerControl& form = designer_.root();
     QRect client(QPoint(0, 0), contentsRect().size());
-    bool mdi = isForm(form, "MDIForm");
+    bool mdi = isClass(form, "MDIForm");
     QColor back = colorProperty(
         form, "BackColor",
         mdi ? QApplication::palette().dark().color() : QApplication::palette().button().color());
@@ -262,7 +253,7 @@ void FormSurface::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     QPointF point = event->position() - contentsRect().topLeft();
     if (!QRectF(QPointF(0, 0), contentsRect().size()).contains(point)) return;
-    DesignerControl* control = controlAt(point);
+    DesignerControl* control = topmostAt(designer_.root(), point);
     try {
         if (event->modifiers() & Qt::ControlModifier) {
             if (!control) return;

@@ -2,13 +2,11 @@
 
 #include <QWidget>
 
-#include "vbide/api/enums.h"
 #include "vbide/model/form_frame.h"
 
 namespace vbide::model {
-class DesignerControl;
 class FormDesigner;
-}  // namespace vbide::model
+}
 
 namespace vbide::gui {
 
@@ -22,13 +20,8 @@ class FormSurface : public QWidget {
 public:
     FormSurface(model::FormDesigner& designer, QWidget* parent = nullptr);
 
-    static QString windowClassFor(ComponentType type);
-
     // Takes size, caption and drawing from the form again.
     void refresh();
-    model::FormDesigner& designer() { return designer_; }
-    // The control drawn at a point of the client area; nullptr for the form itself.
-    model::DesignerControl* controlAt(QPointF clientPoint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

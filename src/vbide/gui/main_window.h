@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 #include <string>
 
 #include "vbide/model/model_listener.h"

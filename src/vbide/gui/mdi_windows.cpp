@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <set>
 
 #include "runtime/ansi.h"
@@ -34,12 +35,19 @@ QMdiSubWindow* MdiWindows::subWindow(const model::IdeWindow& window) const {
     return found == views_.end() ? nullptr : found->second;
 }
 
-CodeView* MdiWindows::codeView(const model::Component& component) const {
+QWidget* MdiWindows::viewOf(const model::Component& component, WindowType type) const {
     for (const auto& [window, sub] : views_) {
-        if (&window->component() == &component && window->type() == WindowType::CodeWindow)
-            return static_cast<CodeView*>(sub->widget());
+        if (&window->component() == &component && window->type() == type) return sub->widget();
     }
     return nullptr;
+}
+
+CodeView* MdiWindows::codeView(const model::Component& component) const {
+    return static_cast<CodeView*>(viewOf(component, WindowType::CodeWindow));
+}
+
+DesignerView* MdiWindows::designerView(const model::Component& component) const {
+    return static_cast<DesignerView*>(viewOf(component, WindowType::Designer));
 }
 
 QSize MdiWindows::fittingSize(const model::IdeWindow& window) const {
@@ -49,14 +57,6 @@ QSize MdiWindows::fittingSize(const model::IdeWindow& window) const {
     if (auto* designer = qobject_cast<DesignerView*>(sub->widget()))
         return frame + designer->surface().size();
     return sub->size();
-}
-
-DesignerView* MdiWindows::designerView(const model::Component& component) const {
-    for (const auto& [window, sub] : views_) {
-        if (&window->component() == &component && window->type() == WindowType::Designer)
-            return static_cast<DesignerView*>(sub->widget());
-    }
-    return nullptr;
 }
 
 model::IdeWindow* MdiWindows::windowOf(const QObject* sub) const {
@@ -114,31 +114,28 @@ void MdiWindows::activateTopmost() {
 }
 
 void MdiWindows::show(model::IdeWindow& window, QMdiSubWindow& sub) {
-    bool was = std::exchange(syncing_, true);
+    QScopedValueRollback<bool> guard(syncing_, true);
     QString caption = runtime::fromAnsi(window.caption());
     sub.widget()->setWindowTitle(caption);
     sub.setWindowTitle(caption);
     QRect geometry(window.left(), window.top(), window.width(), window.height());
     if (sub.geometry() != geometry) sub.setGeometry(geometry);
     if (sub.isVisible() != window.visible()) sub.setVisible(window.visible());
-    syncing_ = was;
 }
 
 void MdiWindows::activeWindowChanged(Window* changed) {
     auto* window = dynamic_cast<model::IdeWindow*>(changed);
     QMdiSubWindow* sub = window ? subWindow(*window) : nullptr;
     if (!sub || syncing_ || area_.activeSubWindow() == sub) return;
-    bool was = std::exchange(syncing_, true);
+    QScopedValueRollback<bool> guard(syncing_, true);
     area_.setActiveSubWindow(sub);
-    syncing_ = was;
 }
 
 void MdiWindows::subWindowActivated(QMdiSubWindow* sub) {
     model::IdeWindow* window = sub ? windowOf(sub) : nullptr;
     if (!window || syncing_ || !window->visible()) return;
-    bool was = std::exchange(syncing_, true);
+    QScopedValueRollback<bool> guard(syncing_, true);
     ide_.activateWindow(*window);
-    syncing_ = was;
 }
 
 void MdiWindows::projectsChanged() {
@@ -167,28 +164,23 @@ void MdiWindows::dropGoneWindows() {
 }
 
 bool MdiWindows::eventFilter(QObject* watched, QEvent* event) {
+    QEvent::Type type = event->type();
+    if (type != QEvent::Close && type != QEvent::Move && type != QEvent::Resize)
+        return QObject::eventFilter(watched, event);
     // A sub-window being destroyed is no QMdiSubWindow any more.
     auto* sub = qobject_cast<QMdiSubWindow*>(watched);
     model::IdeWindow* window = sub ? windowOf(sub) : nullptr;
     if (!window) return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::Close:
-            // Closing a code or designer window only hides it, as in the IDE.
-            event->ignore();
-            window->close();
-            return true;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (!syncing_ && sub->isVisible()) {
-                bool was = std::exchange(syncing_, true);
-                QRect geometry = sub->geometry();
-                window->setGeometry(geometry.x(), geometry.y(), geometry.width(),
-                                    geometry.height());
-                syncing_ = was;
-            }
-            break;
-        default:
-            break;
+    if (type == QEvent::Close) {
+        // Closing a code or designer window only hides it, as in the IDE.
+        event->ignore();
+        window->close();
+        return true;
+    }
+    if (!syncing_ && sub->isVisible()) {
+        QScopedValueRollback<bool> guard(syncing_, true);
+        QRect geometry = sub->geometry();
+        window->setGeometry(geometry.x(), geometry.y(), geometry.width(), geometry.height());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,10 +4,12 @@
 #include <QSize>
 #include <map>
 
+#include "vbide/api/enums.h"
 #include "vbide/model/model_listener.h"
 
 class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 
 namespace vbide::model {
 class Component;
@@ -53,6 +55,7 @@ private:
     void subWindowActivated(QMdiSubWindow* sub);
     void activateTopmost();
     model::IdeWindow* windowOf(const QObject* sub) const;
+    QWidget* viewOf(const model::Component& component, WindowType type) const;
     void dropGoneWindows();
 
     model::Ide& ide_;

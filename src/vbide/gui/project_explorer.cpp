@@ -2,8 +2,8 @@
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <array>
 
 #include "runtime/ansi.h"
@@ -73,18 +73,13 @@ ProjectExplorer::ProjectExplorer(model::Ide& ide, QWidget* parent)
     setUniformRowHeights(true);
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (syncing_) return;
-        syncing_ = true;
+        QScopedValueRollback<bool> guard(syncing_, true);
         if (model::Component* component = selectedComponent()) ide_.selectComponent(component);
-        syncing_ = false;
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
         auto* component = item->data(0, kComponentRole).value<model::Component*>();
         if (component) openComponent(*component);
     });
-    connect(this, &ProjectExplorer::viewCodeRequested, this,
-            [](model::Component* component) { openCode(*component); });
-    connect(this, &ProjectExplorer::viewObjectRequested, this,
-            [](model::Component* component) { openComponent(*component); });
     ide_.addListener(*this);
     rebuild();
 }
@@ -123,33 +118,34 @@ void ProjectExplorer::propertyChanged(VBComponent&, VBControl* control, std::str
 }
 
 void ProjectExplorer::rebuild() {
-    syncing_ = true;
-    clear();
-    for (const auto& project : ide_.projects()) {
-        auto* projectItem = new QTreeWidgetItem(this, {projectText(*project)});
-        for (const Folder& folder : folders()) {
-            QTreeWidgetItem* folderItem = nullptr;
-            for (const auto& component : project->components()) {
-                if (std::find(folder.types.begin(), folder.types.end(), component->type()) ==
-                    folder.types.end()) {
-                    continue;
+    {
+        QScopedValueRollback<bool> guard(syncing_, true);
+        clear();
+        for (const auto& project : ide_.projects()) {
+            auto* projectItem = new QTreeWidgetItem(this, {projectText(*project)});
+            for (const Folder& folder : folders()) {
+                QTreeWidgetItem* folderItem = nullptr;
+                for (const auto& component : project->components()) {
+                    if (std::find(folder.types.begin(), folder.types.end(), component->type()) ==
+                        folder.types.end()) {
+                        continue;
+                    }
+                    if (!folderItem) {
+                        folderItem =
+                            new QTreeWidgetItem(projectItem, {QString::fromLatin1(folder.caption)});
+                    }
+                    auto* item = new QTreeWidgetItem(folderItem, {componentText(*component)});
+                    item->setData(0, kComponentRole, QVariant::fromValue(component.get()));
                 }
-                if (!folderItem) {
-                    folderItem =
-                        new QTreeWidgetItem(projectItem, {QString::fromLatin1(folder.caption)});
-                }
-                auto* item = new QTreeWidgetItem(folderItem, {componentText(*component)});
-                item->setData(0, kComponentRole, QVariant::fromValue(component.get()));
             }
         }
+        expandAll();
     }
-    expandAll();
-    syncing_ = false;
     showSelection();
 }
 
 void ProjectExplorer::showSelection() {
-    syncing_ = true;
+    QScopedValueRollback<bool> guard(syncing_, true);
     auto* selected = dynamic_cast<model::Component*>(ide_.selectedVBComponent());
     QTreeWidgetItem* item = selected ? itemOf(*selected) : nullptr;
     if (item) {
@@ -157,7 +153,6 @@ void ProjectExplorer::showSelection() {
     } else {
         clearSelection();
     }
-    syncing_ = false;
 }
 
 void ProjectExplorer::contextMenuEvent(QContextMenuEvent* event) {
@@ -170,8 +165,8 @@ void ProjectExplorer::contextMenuEvent(QContextMenuEvent* event) {
     QAction* object = menu.addAction(tr("View &Object"));
     object->setEnabled(component->designerWindowIfAny() != nullptr);
     QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == code) emit viewCodeRequested(component);
-    if (chosen == object) emit viewObjectRequested(component);
+    if (chosen == code) openCode(*component);
+    if (chosen == object) openComponent(*component);
 }
 
 }  // namespace vbide::gui

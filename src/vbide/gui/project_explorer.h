@@ -31,10 +31,6 @@ public:
     void propertyChanged(VBComponent& component, VBControl* control,
                          std::string_view property) override;
 
-signals:
-    void viewCodeRequested(model::Component* component);
-    void viewObjectRequested(model::Component* component);
-
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -28,11 +28,22 @@ bool isOuterSize(std::string_view name) {
     return isOneOf(name, {"Left", "Top", "Width", "Height"});
 }
 
+const PropertyInfo* propertyInfo(const DesignerControl& control, std::string_view name) {
+    const ControlClass& own = control.controlClass() ? *control.controlClass() : extenderClass();
+    return own.find(name);
+}
+
+// The value in the control's file, or its class default when the file leaves it out.
+Variant storedValue(const DesignerControl& control, std::string_view name) {
+    const PropertyInfo* info = propertyInfo(control, name);
+    if (const std::string* value = control.lineValue(name)) return parseValue(*value, info);
+    return info ? parseValue(info->defaultText, info) : Variant();
+}
+
 }  // namespace
 
 const PropertyInfo* ControlPropertyHost::infoOf(std::string_view name) const {
-    const ControlClass& own = control_.controlClass() ? *control_.controlClass() : extenderClass();
-    return own.find(name);
+    return propertyInfo(control_, name);
 }
 
 std::vector<std::string> ControlPropertyHost::propertyNames() const {
@@ -59,9 +70,7 @@ std::string ControlPropertyHost::propertyName(std::string_view name) const {
 }
 
 Variant ControlPropertyHost::readStored(std::string_view name) const {
-    const PropertyInfo* info = infoOf(name);
-    if (const std::string* value = control_.lineValue(name)) return parseValue(*value, info);
-    return info ? parseValue(info->defaultText, info) : Variant();
+    return storedValue(control_, name);
 }
 
 // VB5 form files keep only the client area; forms of VB4 also store the outer size.
@@ -88,8 +97,6 @@ double ControlPropertyHost::twipsPerScaleUnit(bool vertical) const {
     }
 }
 
-namespace {
-
 FrameMetrics frameOf(const DesignerControl& root) {
     std::string_view kind = root.controlClass() ? root.controlClass()->name : "";
     bool menuBar = root.designer() && root.designer()->hasMenuBar();
@@ -103,7 +110,11 @@ FrameMetrics frameOf(const DesignerControl& root) {
     return {};
 }
 
-}  // namespace
+int pictureBorder(const DesignerControl& picture) {
+    if (storedValue(picture, "BorderStyle").toInteger() != 1) return 0;
+    return storedValue(picture, "Appearance").toInteger() == 1 ? kPictureBorder3D
+                                                               : kPictureBorderFlat;
+}
 
 Variant ControlPropertyHost::readProperty(std::string_view name) const {
     if (sameName(name, "Name")) return Variant(control_.name());
@@ -129,13 +140,8 @@ Variant ControlPropertyHost::readProperty(std::string_view name) const {
         if (!control_.parent()) {
             inner = readStored(vertical ? "ClientHeight" : "ClientWidth").toDouble();
         } else {
-            int border = 0;
-            if (readStored("BorderStyle").toInteger() == 1) {
-                border = readStored("Appearance").toInteger() == 1 ? kPictureBorder3D
-                                                                   : kPictureBorderFlat;
-            }
-            inner =
-                readStored(vertical ? "Height" : "Width").toDouble() - 2 * border * kTwipsPerPixel;
+            inner = readStored(vertical ? "Height" : "Width").toDouble() -
+                    2 * pictureBorder(control_) * kTwipsPerPixel;
         }
         return Variant(static_cast<float>(inner / twipsPerScaleUnit(vertical)));
     }

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "vbide/model/form_frame.h"
 #include "vbide/model/property_list.h"
 
 namespace vbide::model {
 
 class DesignerControl;
 struct PropertyInfo;
+
+// The frame around a designer's root: caption and border for forms and MDI forms,
+// nothing for user controls, property pages and user documents.
+FrameMetrics frameOf(const DesignerControl& root);
+// The border a picture box draws inside its outer size, in pixels per side.
+int pictureBorder(const DesignerControl& picture);
 
 // The properties of a control or of the form itself: those of its class, read as
 // the class default when the file leaves them out, and those its file holds. The

@@ -13,6 +13,7 @@
 #include "runtime/com_registry.h"
 #include "runtime/program_settings.h"
 #include "runtime/vb_error.h"
+#include "support/files.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
 #include "vbide/app/addin_host.h"
@@ -59,9 +60,7 @@ protected:
     }
     std::vector<std::string> log() { return lines(path("test_addin.log")); }
     void writeAddInList(const std::string& text) {
-        QFile file(runtime::fromAnsi(path("VBADDIN.INI")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.c_str());
+        testing_support::writeBytes(path("VBADDIN.INI"), text);
     }
 
     testing_support::ScriptedUi ui;
@@ -126,10 +125,7 @@ TEST_F(AddIns, TheClassRegistryKeepsOnlyWhatItCanReadBack) {
 
 TEST_F(AddIns, LibrariesThatCannotBeRegisteredAreRefused) {
     std::string text = runtime::configFolder() + "/not-a-library.so";
-    QFile file(runtime::fromAnsi(text));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("just text");
-    file.close();
+    testing_support::writeBytes(text, "just text");
     std::string missing = runtime::configFolder() + "/missing.so";
     for (const std::string& bad : {missing, text}) {
         SCOPED_TRACE(bad);
@@ -144,10 +140,7 @@ TEST_F(AddIns, LibrariesThatCannotBeRegisteredAreRefused) {
 
 TEST_F(AddIns, AnAddInThatCannotBeConnectedIsReportedOnceAndLeftOut) {
     std::string notALibrary = path("broken.so");
-    QFile broken(runtime::fromAnsi(notALibrary));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("not a library");
-    broken.close();
+    testing_support::writeBytes(notALibrary, "not a library");
     runtime::registerClass("Broken.Connect", notALibrary);
     runtime::registerClass("VbideTest.Failing", library());
     ASSERT_EQ(registerTestAddIn(), 0);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "support/files.h"
 #include "support/test_project.h"
 #include "vbide/app/desktop.h"
 #include "vbide_process.h"
@@ -46,17 +47,14 @@ TEST_F(Screenshot, WritesTheMainWindowWithTheAddInConnected) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     QImage picture(png);
     EXPECT_EQ(picture.size(), vbide::app::kScreenshotSize);
-    QFile log(file("test_addin.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().toStdString(), "connect 1\nstartup complete\ndisconnect 0\n");
+    EXPECT_EQ(testing_support::readBytes(file("test_addin.log").toStdString()),
+              "connect 1\nstartup complete\ndisconnect 0\n");
 }
 
 TEST_F(Screenshot, AnAddInThatCannotBeLoadedIsReportedOnceAndTheIdeGoesOn) {
     QDir().mkpath(config.path() + "/vbide");
-    QFile list(file("VBADDIN.INI"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("[Add-Ins32]\r\nMissing.Connect=1\r\n");
-    list.close();
+    testing_support::writeBytes(file("VBADDIN.INI").toStdString(),
+                                "[Add-Ins32]\r\nMissing.Connect=1\r\n");
 
     QString png = out.path() + "/demo.png";
     testing_support::Outcome run =

@@ -80,8 +80,6 @@ TEST_F(Designer, DrawsAControlAtItsTwipPosition) {
     EXPECT_EQ(redArea(client()), QRect(80, 40, 100, 30));
 }
 
-class ContainedControl : public Designer, public ::testing::WithParamInterface<int> {};
-
 struct ContainerCase {
     const char* what;
     std::vector<std::string> controls;
@@ -130,15 +128,17 @@ const std::vector<ContainerCase>& containerCases() {
     return cases;
 }
 
+class ContainedControl : public Designer, public ::testing::WithParamInterface<ContainerCase> {};
+
 TEST_P(ContainedControl, IsPlacedThroughItsContainers) {
-    const ContainerCase& c = containerCases()[static_cast<std::size_t>(GetParam())];
+    const ContainerCase& c = GetParam();
     SCOPED_TRACE(c.what);
     show(c.controls);
     EXPECT_EQ(rectOf("lblInner").toAlignedRect(), c.expected);
     EXPECT_EQ(redArea(client()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Containers, ContainedControl, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Containers, ContainedControl, ::testing::ValuesIn(containerCases()));
 
 TEST_F(Designer, TheSurfaceIsTheFormWithTheModelsFrame) {
     vbide::gui::FormSurface& form = show({});
