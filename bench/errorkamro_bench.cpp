@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
@@ -16,7 +16,6 @@
 #include "errorkamro/kamro_error.h"
 #include "generated_project.h"
 #include "runtime/flex_grid.h"
-#include "runtime/memory.h"
 #include "runtime/ui.h"
 #include "services/app_object.h"
 #include "services/ups_fa.h"
@@ -116,7 +115,7 @@ void scanAndApply(vbide::model::Ide& ide) {
     Kamro_Error::ErrKamro_Scan(FA);
     markEveryEmptyCell(FA);
     std::int16_t result = -1;
-    Kamro_Error::ErrKamro_Apply(FA, {}, result);
+    Kamro_Error::ErrKamro_Apply(FA, result);
     setVBInst(nullptr);
     if (result != 0) throw std::runtime_error("the apply run failed");
 }
@@ -207,14 +206,3 @@ void BM_BatchCommandInPlace(benchmark::State& state) {
 BENCHMARK(BM_BatchCommandInPlace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // As the programs run it.
-    runtime::keepFreedMemory();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "generated_project.h"
-#include "runtime/memory.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/module_code.h"
 #include "vbide/model/project.h"
@@ -162,12 +161,3 @@ void BM_InstrumentEveryProcedure(benchmark::State& state) {
 BENCHMARK(BM_InstrumentEveryProcedure)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // As the programs run it.
-    runtime::keepFreedMemory();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -18,19 +18,19 @@ void Form_Hook::KeyDownHook(int keyCode, bool& discard) {
     discard = true;
     runtime::guarded("Form_Hook", "KeyDownHook", [&](runtime::Guard&) {
         switch (keyCode) {
-            case 82:
+            case Qt::Key_R:
                 vbp_AddIn::AddIn_MenuHandler_All(2);
-                break;  // R
-            case 67:
+                break;
+            case Qt::Key_C:
                 vbp_AddIn::AddIn_MenuHandler_All(3);
-                break;  // C
-            case 68:
+                break;
+            case Qt::Key_D:
                 vbp_AddIn::AddIn_MenuHandler_All(4);
-                break;  // D
-            case 83:    // S
-            case 84:
+                break;
+            case Qt::Key_S:
+            case Qt::Key_T:
                 vbp_AddIn::AddIn_MenuHandler_All(6);
-                break;  // T
+                break;
             default:
                 break;
         }

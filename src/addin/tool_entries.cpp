@@ -1,6 +1,7 @@
 #include "addin/tool_entries.h"
 
 #include <string>
+#include <string_view>
 
 #include "errorkamro/form_config_error.h"
 #include "errorkamro/kamro_error.h"
@@ -9,39 +10,38 @@
 
 namespace {
 
-// What a tool that is not in this build does: it says so.
-std::function<void()> notInThisBuild(std::string tool) {
-    return [tool] { runtime::ui().msgBox(tool + " is not available in this build yet."); };
+// What a tool or settings window that is not in this build says.
+std::string notInThisBuild(std::string_view what) {
+    return std::string(what) + " is not available in this build yet.";
 }
 
-std::function<void()> settingsNotInThisBuild(std::string tool) {
-    return [tool] {
-        runtime::ui().msgBox("The settings window of " + tool +
-                             " is not available in this build yet.");
-    };
+std::function<void()> placeholder(std::string_view what) {
+    return [message = notInThisBuild(what)] { runtime::ui().msgBox(message); };
 }
 
 }  // namespace
 
 ToolEntries& toolEntries() {
     static ToolEntries entries{
-        .RemKamro = notInThisBuild("RemKamro"),
-        .CmntKamro_Main = notInThisBuild("CommentKamro"),
-        .CodeKamro_Main = notInThisBuild("CodeKamro"),
+        .RemKamro = placeholder("RemKamro"),
+        .CmntKamro_Main = placeholder("CommentKamro"),
+        .CodeKamro_Main = placeholder("CodeKamro"),
         .Form_KeyKamro = []() -> QWidget* {
-            notInThisBuild("KeyKamro")();
+            runtime::ui().msgBox(notInThisBuild("KeyKamro"));
             return nullptr;
         },
-        .SwitchKamro = notInThisBuild("SwitchKamro"),
-        .SourcePrintKamro = notInThisBuild("SourcePrintKamro"),
-        .FormPrintKamro = notInThisBuild("FormPrintKamro"),
+        .SwitchKamro = placeholder("SwitchKamro"),
+        .SourcePrintKamro = placeholder("SourcePrintKamro"),
+        .FormPrintKamro = placeholder("FormPrintKamro"),
         .TabIndexKamro =
-            [](std::int16_t mode) { notInThisBuild(mode == 1 ? "TabKamro" : "IndexKamro")(); },
+            [](std::int16_t mode) {
+                runtime::ui().msgBox(notInThisBuild(mode == 1 ? "TabKamro" : "IndexKamro"));
+            },
         .ErrorKamro = Kamro_Error::ErrorKamro,
-        .MenueKamro = notInThisBuild("MenuKamro"),
-        .Form_Config_Coment = settingsNotInThisBuild("CommentKamro"),
-        .Form_Config_CodeKamro = settingsNotInThisBuild("CodeKamro"),
-        .Form_Config_Switch = settingsNotInThisBuild("SwitchKamro"),
+        .MenueKamro = placeholder("MenuKamro"),
+        .Form_Config_Coment = placeholder("The settings window of CommentKamro"),
+        .Form_Config_CodeKamro = placeholder("The settings window of CodeKamro"),
+        .Form_Config_Switch = placeholder("The settings window of SwitchKamro"),
         .Form_Config_Error =
             [] {
                 runtime::ui().showModal(runtime::Forms::get<Form_Config_Error>());

@@ -26,7 +26,7 @@
 namespace vbp_AddIn {
 
 vbide::CommandBar* Toolbar = nullptr;
-std::array<vbide::CommandBarButton*, 21> ToolbarButtons{};
+std::array<vbide::CommandBarButton*, button_table::kButtonCount + 1> ToolbarButtons{};
 
 namespace {
 

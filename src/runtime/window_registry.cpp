@@ -43,10 +43,6 @@ public:
         return found == widgets_.end() ? nullptr : found->second.data();
     }
 
-    bool isKnown(const QWidget& widget) const {
-        return handles_.count(const_cast<QWidget*>(&widget)) > 0;
-    }
-
 private:
     QObject context_;
     std::map<QWidget*, WindowHandle> handles_;
@@ -64,7 +60,7 @@ Handles& handles() {
 std::vector<QWidget*> topLevelWindows() {
     std::vector<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!handles().isKnown(*widget)) windowHandle(*widget);
+        windowHandle(*widget);
         windows.push_back(widget);
     }
     std::sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
@@ -142,9 +138,9 @@ WindowHandle findWindow(std::string_view className, std::string_view windowText)
     for (QWidget* widget : topLevelWindows()) {
         WindowHandle handle = windowHandle(*widget);
         bool classMatches =
-            className.empty() || vb::UCase(getClassName(handle)) == vb::UCase(className);
+            className.empty() || vb::Equals(getClassName(handle), className, vb::Compare::Text);
         bool textMatches =
-            windowText.empty() || vb::UCase(getWindowText(handle)) == vb::UCase(windowText);
+            windowText.empty() || vb::Equals(getWindowText(handle), windowText, vb::Compare::Text);
         if (classMatches && textMatches) return handle;
     }
     return 0;
@@ -202,7 +198,7 @@ WindowHandle findWindowByText(WindowHandle parent, std::string_view upperCaption
 WindowHandle findThunderChild(WindowHandle parent) {
     for (QWidget* child : childrenOf(parent)) {
         WindowHandle handle = windowHandle(*child);
-        if (vb::StartsWith(vb::UCase(getClassName(handle)), "THUNDER")) return handle;
+        if (vb::StartsWith(getClassName(handle), "THUNDER", vb::Compare::Text)) return handle;
     }
     return 0;
 }

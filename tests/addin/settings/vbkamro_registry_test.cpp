@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "runtime/program_settings.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -13,11 +14,8 @@ namespace reg = vbkamro_registry;
 // Each test starts with an empty per-user store.
 class VBKamroRegistry : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("XDG_CONFIG_HOME", config.path().toUtf8()); }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
-
-    QByteArray previous = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir config;
+    testing_support::ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.path().toUtf8()};
 };
 
 TEST_F(VBKamroRegistry, MissingValuesGiveTheirDefaults) {

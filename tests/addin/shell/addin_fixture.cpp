@@ -6,8 +6,7 @@
 #include "addin/vbp_addin.h"
 #include "vbide/model/ide.h"
 
-AddInTest::AddInTest() : previousConfig_(qgetenv("XDG_CONFIG_HOME")), savedEntries_(toolEntries()) {
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+AddInTest::AddInTest() : savedEntries_(toolEntries()) {
     // The build puts the settings file and the help book next to the add-in library.
     QString bin = QCoreApplication::applicationDirPath();
     for (const char* name : {"VBKAMRO5.INI", "VBKAMRO5.HLP"}) {
@@ -20,7 +19,6 @@ AddInTest::AddInTest() : previousConfig_(qgetenv("XDG_CONFIG_HOME")), savedEntri
 AddInTest::~AddInTest() {
     disconnect();
     toolEntries() = savedEntries_;
-    qputenv("XDG_CONFIG_HOME", previousConfig_);
 }
 
 void AddInTest::connect() {

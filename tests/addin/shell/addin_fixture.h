@@ -12,6 +12,7 @@
 
 #include "addin/connect.h"
 #include "addin/tool_entries.h"
+#include "support/scoped_environment.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
 #include "vbide/model/command_bar_model.h"
@@ -43,6 +44,6 @@ protected:
     std::unique_ptr<Connect> addIn;
 
 private:
-    QByteArray previousConfig_;
+    testing_support::ScopedEnvironment configHome_{"XDG_CONFIG_HOME", config.path().toUtf8()};
     ToolEntries savedEntries_;
 };

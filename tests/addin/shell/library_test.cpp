@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "runtime/com_registry.h"
+#include "support/scoped_environment.h"
 #include "vbide/api/extensibility.h"
 
 namespace {
@@ -13,13 +14,11 @@ namespace {
 class AddInLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         handle = dlopen(VBK_ADDIN_LIBRARY, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << dlerror();
     }
     void TearDown() override {
         if (handle) dlclose(handle);
-        qputenv("XDG_CONFIG_HOME", previous);
     }
 
     template <class Function>
@@ -27,8 +26,8 @@ protected:
         return reinterpret_cast<Function>(dlsym(handle, name));
     }
 
-    QByteArray previous = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir config;
+    testing_support::ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.path().toUtf8()};
     void* handle = nullptr;
 };
 

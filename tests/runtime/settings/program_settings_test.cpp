@@ -8,30 +8,12 @@
 #include <functional>
 
 #include "runtime/vb_error.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
 using runtime::VbError;
-
-// Points an environment variable elsewhere for one test.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
+using testing_support::ScopedEnvironment;
 
 class ProgramSettings : public ::testing::Test {
 protected:

@@ -1,0 +1,17 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "runtime/memory.h"
+
+// Every benchmark program runs as the programs do: freed memory kept, and Qt up,
+// headless, for whatever needs a window.
+int main(int argc, char** argv) {
+    runtime::keepFreedMemory();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
