@@ -12,18 +12,18 @@
 #include <sstream>
 #include <string>
 
-#include "addin/ups_ini.h"
-#include "errorkamro/kamro_error.h"
+#include "addin/settings/ups_ini.h"
+#include "errorkamro/kamro_error/kamro_error.h"
 #include "generated_project.h"
-#include "runtime/flex_grid.h"
+#include "runtime/grid/flex_grid.h"
 #include "runtime/ui.h"
 #include "services/app_object.h"
 #include "services/ups_fa.h"
 #include "services/vb_inst.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/project.h"
-#include "vbkamro/batch_ui.h"
-#include "vbkamro/vbkamro_command.h"
+#include "batch/batch_ui.h"
+#include "batch/vbkamro_command.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "errorkamro/pattern_string.h"
+#include "errorkamro/pattern/pattern_string.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string repeated(const std::string& piece) {
 
 void matchText(benchmark::State& state, const char* pattern, const std::string& text,
                int expectedMatches) {
-    PatternString matcher;
+    pattern::PatternString matcher;
     matcher.SetPattern(pattern);
     for (auto _ : state) {
         matcher.SetText(text);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/private_profile.h"
+#include "runtime/settings/private_profile.h"
 #include "runtime/vb_string.h"
 
 namespace addin_list {

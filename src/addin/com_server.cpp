@@ -2,7 +2,7 @@
 // registers the library with them and creates the add-in's object through them.
 
 #include "addin/connect.h"
-#include "runtime/com_registry.h"
+#include "runtime/settings/com_registry.h"
 #include "runtime/vb_string.h"
 
 namespace {

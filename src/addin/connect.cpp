@@ -4,7 +4,7 @@
 
 #include "addin/form_hook.h"
 #include "addin/vbp_addin.h"
-#include "errorkamro/errkamro.h"
+#include "errorkamro/dialog/errkamro.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
 #include "runtime/vb_error.h"

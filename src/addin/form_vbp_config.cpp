@@ -7,7 +7,7 @@
 #include "addin/button_table.h"
 #include "addin/form_vbp_info_usa.h"
 #include "addin/tool_entries.h"
-#include "addin/vbkamro_registry.h"
+#include "addin/settings/vbkamro_registry.h"
 #include "addin/vbp_addin.h"
 #include "runtime/ansi.h"
 #include "runtime/control_array.h"
@@ -43,7 +43,7 @@ Form_VBP_Config::Form_VBP_Config()
     : runtime::AddInWindow(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                         Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowCloseButtonHint),
-      vsF(sharedPatternString()) {
+      vsF(pattern::sharedPatternString()) {
     setWindowTitle("VBKamro - Configuration");
     runtime::setHelpContextId(*this, kHelpContext);
     const char* captions[] = {"&Close", "&About ...", "&Help"};

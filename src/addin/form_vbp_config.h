@@ -8,7 +8,7 @@
 #include <array>
 
 #include "addin/button_table.h"
-#include "errorkamro/pattern_string.h"
+#include "errorkamro/pattern/pattern_string.h"
 #include "runtime/add_in_window.h"
 
 class QCheckBox;
@@ -29,7 +29,7 @@ public:
     // "&Close", "&About ...", "&Help".
     std::array<QPushButton*, 3> Command1{};
     // The pattern-string control every tool shares.
-    PatternString& vsF;
+    pattern::PatternString& vsF;
 
 private:
     void Form_Load();

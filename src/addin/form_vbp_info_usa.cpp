@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "addin/button_table.h"
-#include "addin/ups_ini.h"
+#include "addin/settings/ups_ini.h"
 #include "runtime/ansi.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "errorkamro/form_config_error.h"
-#include "errorkamro/kamro_error.h"
+#include "errorkamro/kamro_error/form_config_error.h"
+#include "errorkamro/kamro_error/kamro_error.h"
 #include "runtime/forms.h"
 #include "runtime/ui.h"
 

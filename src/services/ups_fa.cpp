@@ -1,6 +1,6 @@
 #include "services/ups_fa.h"
 
-#include "runtime/flex_grid.h"
+#include "runtime/grid/flex_grid.h"
 #include "runtime/guard.h"
 
 namespace UPs_FA {

@@ -2,8 +2,8 @@
 
 #include <QListWidget>
 
-#include "addin/ups_ini.h"
-#include "errorkamro/pattern_string.h"
+#include "addin/settings/ups_ini.h"
+#include "errorkamro/pattern/pattern_string.h"
 #include "runtime/ansi.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
@@ -88,7 +88,7 @@ std::string HoleBlocktext(const std::string& section) {
 
 void PutBlocktext(const std::string& section, const std::string& text) {
     runtime::guarded("UPs_Wizard", "PutBlocktext", [&](runtime::Guard& g) {
-        PatternString& lines = sharedPatternString();
+        pattern::PatternString& lines = pattern::sharedPatternString();
         g([&] {
             // Lone CRs and LFs would hide lines from the pattern.
             lines.SetText(withCrLfLines(text) + std::string(vb::vbCrLf));

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "addin/ups_ini.h"
+#include "addin/settings/ups_ini.h"
 #include "services/ups_wizard.h"
 #include "support/files.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "runtime/com_registry.h"
+#include "runtime/settings/com_registry.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "vbide/app/addin_library.h"

@@ -1,6 +1,6 @@
 #include "vbide/app/addin_list.h"
 
-#include "runtime/private_profile.h"
+#include "runtime/settings/private_profile.h"
 #include "runtime/vb_string.h"
 
 namespace vbide::app {

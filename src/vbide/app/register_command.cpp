@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "runtime/com_registry.h"
+#include "runtime/settings/com_registry.h"
 #include "runtime/vb_error.h"
 #include "vbide/app/addin_library.h"
 #include "vbide/app/addin_list.h"

@@ -1,4 +1,4 @@
-#include "addin/ups_ini.h"
+#include "addin/settings/ups_ini.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>

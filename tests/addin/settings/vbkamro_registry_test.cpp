@@ -1,10 +1,10 @@
-#include "addin/vbkamro_registry.h"
+#include "addin/settings/vbkamro_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "runtime/program_settings.h"
+#include "runtime/settings/program_settings.h"
 #include "support/scoped_environment.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "addin/vbkamro_registry.h"
+#include "addin/settings/vbkamro_registry.h"
 #include "addin_fixture.h"
-#include "runtime/private_profile.h"
-#include "runtime/program_settings.h"
+#include "runtime/settings/private_profile.h"
+#include "runtime/settings/program_settings.h"
 #include "support/test_project.h"
 
 namespace {

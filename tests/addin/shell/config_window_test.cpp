@@ -8,7 +8,7 @@
 
 #include "addin/form_vbp_config.h"
 #include "addin/form_vbp_info_usa.h"
-#include "addin/vbkamro_registry.h"
+#include "addin/settings/vbkamro_registry.h"
 #include "addin_fixture.h"
 #include "runtime/forms.h"
 

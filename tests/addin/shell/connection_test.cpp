@@ -5,12 +5,12 @@
 #include <QScreen>
 
 #include "addin/form_vbp_config.h"
-#include "addin/vbkamro_registry.h"
+#include "addin/settings/vbkamro_registry.h"
 #include "addin/vbp_addin.h"
 #include "addin_fixture.h"
-#include "errorkamro/errkamro.h"
+#include "errorkamro/dialog/errkamro.h"
 #include "runtime/forms.h"
-#include "runtime/program_settings.h"
+#include "runtime/settings/program_settings.h"
 #include "runtime/ui.h"
 #include "services/app_object.h"
 #include "services/prozbalken.h"

@@ -8,7 +8,7 @@
 
 #include "addin/vbp_addin.h"
 #include "addin_fixture.h"
-#include "errorkamro/errkamro.h"
+#include "errorkamro/dialog/errkamro.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"

@@ -6,7 +6,7 @@
 #include "addin/form_vbp_config.h"
 #include "addin/form_vbp_info_usa.h"
 #include "addin_fixture.h"
-#include "errorkamro/errkamro.h"
+#include "errorkamro/dialog/errkamro.h"
 #include "runtime/help_viewer.h"
 #include "support/test_project.h"
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "runtime/com_registry.h"
+#include "runtime/settings/com_registry.h"
 #include "support/scoped_environment.h"
 #include "vbide/api/extensibility.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "addin/ups_ini.h"
+#include "addin/settings/ups_ini.h"
 #include "addin_fixture.h"
 #include "services/ups_wizard.h"
 

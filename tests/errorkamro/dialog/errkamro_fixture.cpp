@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "addin/ups_ini.h"
+#include "addin/settings/ups_ini.h"
 #include "runtime/guard.h"
-#include "runtime/private_profile.h"
+#include "runtime/settings/private_profile.h"
 #include "runtime/vb_error.h"
 #include "services/app_object.h"
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "errorkamro/errkamro.h"
+#include "errorkamro/dialog/errkamro.h"
 #include "support/scripted_ui.h"
 
 class ErrKamroDialogTest : public ::testing::Test {

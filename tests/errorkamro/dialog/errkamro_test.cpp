@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "errkamro_fixture.h"
-#include "errorkamro/errkamro_controls.h"
+#include "errorkamro/dialog/errkamro_controls.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
 #include "runtime/vb_error.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "errkamro_fixture.h"
-#include "errorkamro/errkamro_protocol.h"
+#include "errorkamro/dialog/errkamro_protocol.h"
 #include "support/test_project.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "errorkamro/code_patterns.h"
-#include "errorkamro/pattern_string.h"
+#include "errorkamro/kamro_error/code_patterns.h"
+#include "errorkamro/pattern/pattern_string.h"
 
 namespace {
 
 bool patternMatches(const std::string& pattern, std::string_view text) {
-    PatternString matcher;
+    pattern::PatternString matcher;
     matcher.SetPattern(pattern);
     matcher.SetText(text);
     return matcher.MatchCount() != 0;
@@ -21,7 +21,7 @@ bool patternMatches(const std::string& pattern, std::string_view text) {
 // The pattern's first match and first tag, or nothing when it does not match.
 std::optional<std::pair<std::string, std::string>> patternFinds(const std::string& pattern,
                                                                 std::string_view text) {
-    PatternString matcher;
+    pattern::PatternString matcher;
     matcher.SetPattern(pattern);
     matcher.SetText(text);
     if (matcher.MatchCount() == 0) return std::nullopt;

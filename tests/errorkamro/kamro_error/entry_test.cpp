@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "addin/ups_ini.h"
-#include "addin/vbkamro_registry.h"
-#include "errorkamro/frm_error_kamro.h"
+#include "addin/settings/ups_ini.h"
+#include "addin/settings/vbkamro_registry.h"
+#include "errorkamro/kamro_error/frm_error_kamro.h"
 #include "kamro_error_fixture.h"
 #include "runtime/forms.h"
 #include "services/ups_wizard.h"

@@ -2,8 +2,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "addin/ups_ini.h"
-#include "errorkamro/form_config_error.h"
+#include "addin/settings/ups_ini.h"
+#include "errorkamro/kamro_error/form_config_error.h"
 #include "kamro_error_fixture.h"
 #include "runtime/forms.h"
 #include "services/ups_wizard.h"

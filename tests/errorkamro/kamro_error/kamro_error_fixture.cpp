@@ -1,7 +1,7 @@
 #include "kamro_error_fixture.h"
 
-#include "addin/ups_ini.h"
-#include "errorkamro/kamro_error_ide.h"
+#include "addin/settings/ups_ini.h"
+#include "errorkamro/kamro_error/kamro_error_ide.h"
 #include "runtime/guard.h"
 #include "runtime/vb_string.h"
 #include "services/app_object.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "errorkamro/kamro_error.h"
-#include "runtime/flex_grid.h"
+#include "errorkamro/kamro_error/kamro_error.h"
+#include "runtime/grid/flex_grid.h"
 #include "support/model_assertions.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "addin/ups_ini.h"
+#include "addin/settings/ups_ini.h"
 #include "services/app_object.h"
 #include "services/vb_inst.h"
 #include "vbide/model/project.h"

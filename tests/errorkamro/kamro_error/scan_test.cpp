@@ -1,6 +1,6 @@
 #include "kamro_error_fixture.h"
 
-#include "runtime/flex_grid.h"
+#include "runtime/grid/flex_grid.h"
 #include "services/app_object.h"
 #include "services/vb_inst.h"
 #include "support/test_project.h"

@@ -1,5 +1,5 @@
 #include "addin/tool_entries.h"
-#include "errorkamro/form_config_error.h"
+#include "errorkamro/kamro_error/form_config_error.h"
 #include "kamro_error_fixture.h"
 #include "runtime/forms.h"
 #include "services/vb_inst.h"

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "addin/ups_ini.h"
-#include "addin/vbkamro_registry.h"
-#include "errorkamro/err_kamro_test.h"
-#include "errorkamro/frm_error_kamro.h"
+#include "addin/settings/ups_ini.h"
+#include "addin/settings/vbkamro_registry.h"
+#include "errorkamro/kamro_error/dialog_preview.h"
+#include "errorkamro/kamro_error/frm_error_kamro.h"
 #include "kamro_error_fixture.h"
 #include "runtime/forms.h"
 #include "services/vb_inst.h"

@@ -1,4 +1,4 @@
-#include "errorkamro/pattern_string.h"
+#include "errorkamro/pattern/pattern_string.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct Case {
 
 void expectMatches(const Case& c) {
     SCOPED_TRACE("pattern \"" + c.pattern + "\" on \"" + c.text + "\"");
-    PatternString p;
+    pattern::PatternString p;
     p.SetPattern(c.pattern);
     p.SetText(c.text);
     ASSERT_EQ(p.MatchCount(), c.count);
@@ -153,7 +153,7 @@ TEST(PatternString, Elements) {
 }
 
 TEST(PatternString, MissingMatchesAndTagsReadEmpty) {
-    PatternString p;
+    pattern::PatternString p;
     p.SetText("abc");
     EXPECT_EQ(p.MatchCount(), 0);
     EXPECT_EQ(p.MatchText(), "");
@@ -178,7 +178,7 @@ TEST(PatternString, MissingMatchesAndTagsReadEmpty) {
 }
 
 TEST(PatternString, SelectionPersistsAcrossTextAndPattern) {
-    PatternString p;
+    pattern::PatternString p;
     p.SelectMatch(1);
     p.SelectTag(1);
     p.SetPattern("{[a-z]}{[0-9]}");
@@ -203,7 +203,7 @@ TEST(PatternString, MalformedPatternRaisesError5AndKeepsThePreviousOne) {
         "{a", "a}",   "{a}}", "{{a}", "[a",  "a]",  "[]",   "[^]",  "[z-a]",
         "*a", "{+a}", "^*",   "a**",  "a+?", "a\\", "[a\\", "{[}]", "+",
     };
-    PatternString p;
+    pattern::PatternString p;
     p.SetPattern("{b}");
     p.SetText("abc");
     for (const auto& pattern : malformed) {
@@ -223,7 +223,7 @@ TEST(PatternString, PatternTooBigRaisesError7AndKeepsThePreviousOne) {
     std::string optionals;
     for (int i = 0; i < 3000; ++i)
         optionals += "a?";
-    PatternString p;
+    pattern::PatternString p;
     p.SetPattern("{b}");
     p.SetText("abc");
     try {

@@ -8,7 +8,7 @@
 
 #include "grid_fixture.h"
 #include "runtime/ansi.h"
-#include "runtime/flex_grid.h"
+#include "runtime/grid/flex_grid.h"
 #include "runtime/guard.h"
 #include "runtime/vb_error.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/flex_grid.h"
+#include "runtime/grid/flex_grid.h"
 #include "runtime/vb_color.h"
 #include "runtime/vb_error.h"
 #include "support/error_number.h"

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "grid_fixture.h"
-#include "runtime/flex_grid.h"
+#include "runtime/grid/flex_grid.h"
 #include "runtime/vb_color.h"
 
 namespace {

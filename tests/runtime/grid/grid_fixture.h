@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "runtime/flex_grid.h"
+#include "runtime/grid/flex_grid.h"
 
 namespace grid_test {
 

@@ -1,4 +1,4 @@
-#include "runtime/private_profile.h"
+#include "runtime/settings/private_profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/program_settings.h"
+#include "runtime/settings/program_settings.h"
 
 #include <gtest/gtest.h>
 

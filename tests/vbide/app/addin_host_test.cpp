@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "runtime/ansi.h"
-#include "runtime/com_registry.h"
-#include "runtime/program_settings.h"
+#include "runtime/settings/com_registry.h"
+#include "runtime/settings/program_settings.h"
 #include "runtime/vb_error.h"
 #include "support/files.h"
 #include "support/scripted_ui.h"

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <string>
 
-#include "runtime/com_registry.h"
-#include "runtime/program_settings.h"
+#include "runtime/settings/com_registry.h"
+#include "runtime/settings/program_settings.h"
 #include "runtime/vb_error.h"
 #include "vbide/api/vbide.h"
 

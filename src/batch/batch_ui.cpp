@@ -1,0 +1,97 @@
+#include "batch/batch_ui.h"
+
+#include <QDialog>
+
+#include "runtime/ansi.h"
+
+namespace vbkamro {
+
+namespace {
+
+// The answer that changes nothing: No, Cancel or Abort where the buttons offer one.
+int safeAnswer(int buttons) {
+    switch (buttons & 7) {
+        case runtime::vbOKCancel:
+        case runtime::vbYesNoCancel:
+        case runtime::vbRetryCancel:
+            return runtime::vbCancel;
+        case runtime::vbAbortRetryIgnore:
+            return runtime::vbAbort;
+        case runtime::vbYesNo:
+            return runtime::vbNo;
+        default:
+            return runtime::vbOK;
+    }
+}
+
+const char* answerName(int answer) {
+    switch (answer) {
+        case runtime::vbOK:
+            return "OK";
+        case runtime::vbCancel:
+            return "Cancel";
+        case runtime::vbAbort:
+            return "Abort";
+        case runtime::vbRetry:
+            return "Retry";
+        case runtime::vbIgnore:
+            return "Ignore";
+        case runtime::vbYes:
+            return "Yes";
+        default:
+            return "No";
+    }
+}
+
+// A message's lines on one line of the stream.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (char c : text) {
+        if (c != '\r' && c != '\n') {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+BatchUi::BatchUi(std::ostream& messages) : messages_(messages) {}
+
+void BatchUi::agree(std::string prompt, int answer) {
+    agreed_[std::move(prompt)] = answer;
+}
+
+int BatchUi::msgBox(std::string_view prompt, int buttons, std::string_view) {
+    messages_ << "vbkamro: " << oneLine(prompt);
+    if ((buttons & 7) == runtime::vbOKOnly) {
+        messages_ << "\n";
+        return runtime::vbOK;
+    }
+    auto agreed = agreed_.find(prompt);
+    int answer = agreed != agreed_.end() ? agreed->second : safeAnswer(buttons);
+    messages_ << " -> " << answerName(answer) << "\n";
+    return answer;
+}
+
+std::string BatchUi::inputBox(std::string_view prompt, std::string_view, std::string_view) {
+    messages_ << "vbkamro: " << oneLine(prompt) << " -> Cancel\n";
+    return {};
+}
+
+int BatchUi::showModal(QDialog& window) {
+    messages_ << "vbkamro: window '" << runtime::toAnsi(window.windowTitle()) << "' -> Cancel\n";
+    return QDialog::Rejected;
+}
+
+QDateTime BatchUi::now() {
+    return QDateTime::currentDateTime();
+}
+
+std::string BatchUi::environ(std::string_view name) {
+    return runtime::toAnsi(qEnvironmentVariable(std::string(name).c_str()));
+}
+
+}  // namespace vbkamro

@@ -1,0 +1,88 @@
+#include "errorkamro/kamro_error/code_patterns.h"
+
+#include <algorithm>
+
+namespace errorkamro {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+// Letters compared without case. Only an ASCII letter can equal an ASCII letter without
+// case, so for the ASCII words looked for here folding ASCII suffices.
+constexpr auto sameLetters = [](char a, char b) { return upperAscii(a) == upperAscii(b); };
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+    return text.size() >= word.size() &&
+           std::equal(word.begin(), word.end(), text.begin(), sameLetters);
+}
+
+bool holdsWord(std::string_view text, std::string_view word) {
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), sameLetters) !=
+           text.end();
+}
+
+// "^[^ ]*:? ?End " and the kind word: "End " and the kind word start within the line's
+// first word (which takes any label or number and its colon) or right after its blank.
+// Within the first word, "End " can only end at its blank.
+bool closesWithEnd(std::string_view line, std::string_view kindWord) {
+    auto endAt = [&](std::size_t at) {
+        std::string_view rest = line.substr(at);
+        return startsWithWord(rest, "End ") && startsWithWord(rest.substr(4), kindWord);
+    };
+    std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return false;
+    return (blank >= 3 && endAt(blank - 3)) || endAt(blank + 1);
+}
+
+// Whether the line holds a G of either case: the cheap look before a search for GoTo.
+bool holdsG(std::string_view line) {
+    return line.find('G') != std::string_view::npos || line.find('g') != std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<LineNumber> leadingLineNumber(std::string_view line) {
+    std::size_t digits = 0;
+    while (digits < line.size() && isDigit(line[digits]))
+        ++digits;
+    if (digits == 0) return std::nullopt;
+    bool colon = digits < line.size() && line[digits] == ':';
+    return LineNumber{std::string(line.substr(0, digits)), digits + (colon ? 1 : 0)};
+}
+
+bool startsWithLabel(std::string_view line) {
+    // A colon after at least one character, with no blank before it.
+    std::size_t colon = line.find(':', 1);
+    return colon != std::string_view::npos && line.find(' ') > colon;
+}
+
+bool holdsCallStackCall(std::string_view line) {
+    return line.find('.') != std::string_view::npos && holdsWord(line, "ErrKamro.CallStack ");
+}
+
+std::optional<std::string> onErrorLabel(std::string_view line) {
+    constexpr std::string_view kJump = "On Error GoTo ";
+    if (!holdsG(line)) return std::nullopt;
+    // The leftmost jump that is followed by a label.
+    for (auto at = line.begin();; ++at) {
+        at = std::search(at, line.end(), kJump.begin(), kJump.end(), sameLetters);
+        if (at == line.end()) return std::nullopt;
+        auto label = at + static_cast<std::ptrdiff_t>(kJump.size());
+        auto labelEnd = std::find(label, line.end(), ' ');
+        if (labelEnd != label) return std::string(label, labelEnd);
+    }
+}
+
+bool isEndLine(std::string_view line, std::string_view kindWord) {
+    std::size_t first = line.find_first_not_of(' ');
+    return first != std::string_view::npos && closesWithEnd(line.substr(first), kindWord);
+}
+
+}  // namespace errorkamro

@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string>
+
+#include "errorkamro/kamro_error/code_patterns.h"
+#include "errorkamro/kamro_error/kamro_error.h"
+#include "errorkamro/kamro_error/kamro_error_ide.h"
+#include "runtime/guard.h"
+#include "runtime/vb_string.h"
+
+namespace Kamro_Error {
+
+namespace {
+
+constexpr int kNumberStep = 10;
+
+// Numbers every line but labels; in a Select Case block the lines up to its first
+// Case stay unnumbered, since nothing may stand between Select Case and that Case.
+// Both write the new line into text and answer false for a line that stays as it is;
+// text is reused from line to line, as every line of a project passes through.
+class Numbering {
+public:
+    bool numbered(std::string_view line, std::string_view trimmed, int number, std::string& text) {
+        if (errorkamro::startsWithLabel(trimmed)) return false;
+        if (inSelectHead_) {
+            if (vb::StartsWith(trimmed, "Case ")) inSelectHead_ = false;
+            return false;
+        }
+        if (vb::StartsWith(trimmed, "Select Case ")) inSelectHead_ = true;
+        char digits[16];
+        text.assign(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+        text += ' ';
+        text += line;
+        return true;
+    }
+
+private:
+    bool inSelectHead_ = false;
+};
+
+// The line without a number of ours in front, with the blank that follows it.
+bool unnumbered(std::string_view line, std::string_view trimmed, std::string& text) {
+    auto number = errorkamro::leadingLineNumber(trimmed);
+    if (!number || vb::Val(number->digits) < kFirstGeneratedNumber) return false;
+    std::size_t start = line.find_first_not_of(' ');
+    std::size_t end = start + number->matchLength;
+    // Only a blank goes with the number: anything else is code.
+    if (end < line.size() && line[end] == ' ') ++end;
+    text.assign(line.substr(0, start));
+    text += line.substr(end);
+    return true;
+}
+
+}  // namespace
+
+void ErrKamro_FirstLast() {
+    runtime::guarded("Kamro_Error", "ErrKamro_FirstLast", [&](runtime::Guard& g) {
+        CurrentProcedure& current = currentProcedure();
+        vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
+        if (!module) return;
+        auto kind = static_cast<vbide::ProcKind>(current.kind);
+        int count = g([&] { return module->countOfLines(); });
+        int line = g([&] { return module->procBodyLine(current.name, kind); });
+        // The lines after the procedure's block belong to another procedure.
+        int blockEnd = g([&] {
+            return module->procStartLine(current.name, kind) +
+                   module->procCountLines(current.name, kind) - 1;
+        });
+        int end = std::min(count, blockEnd);
+        // The declaration's continuation lines never leave its block.
+        LineRange lines = g([&] { return LineRange(*module, line, end); });
+        while (line < end && vb::EndsWith(lines[line], " _"))
+            ++line;
+        int first = line + 1;
+        int last = first;
+        while (last <= end && !errorkamro::isEndLine(lines[last], current.kindWord))
+            ++last;
+        current.firstLine = first;
+        current.lastLine = last - 1;
+    });
+}
+
+void ErrKamro_Doit_ZNr(std::int16_t mode) {
+    runtime::guarded("Kamro_Error", "ErrKamro_Doit_ZNr", [&](runtime::Guard& g) {
+        ErrKamro_FirstLast();
+        const CurrentProcedure& current = currentProcedure();
+        vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
+        if (!module) return;
+        Numbering numbering;
+        std::string changed;
+        int number = kFirstGeneratedNumber;
+        bool previousContinues = false;
+        LineRange lines =
+            g([&] { return LineRange(*module, current.firstLine, current.lastLine); });
+        for (int line = current.firstLine; line <= current.lastLine; ++line) {
+            std::string_view text = lines[line];
+            std::string_view trimmed = vb::TrimView(text);
+            bool continues = vb::EndsWith(trimmed, " _");
+            number += kNumberStep;
+            // Directives and continuation lines cannot carry a number; they use up theirs.
+            if (!vb::StartsWith(trimmed, "#") && !previousContinues) {
+                bool changes = mode == 1 ? numbering.numbered(text, trimmed, number, changed)
+                                         : unnumbered(text, trimmed, changed);
+                if (changes) g([&] { module->replaceLine(line, changed); });
+            }
+            previousContinues = continues;
+        }
+    });
+}
+
+}  // namespace Kamro_Error

@@ -1,0 +1,90 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include "addin/settings/ups_ini.h"
+#include "errorkamro/kamro_error/kamro_error.h"
+#include "errorkamro/kamro_error/kamro_error_dialog_form.h"
+#include "errorkamro/kamro_error/kamro_error_ide.h"
+#include "runtime/ansi.h"
+#include "runtime/paths.h"
+#include "runtime/ui.h"
+#include "runtime/vb_error.h"
+#include "runtime/vb_string.h"
+#include "services/app_object.h"
+#include "services/ups_dos.h"
+
+namespace Kamro_Error {
+
+namespace {
+
+QString nativeName(const std::string& file) {
+    return runtime::fromAnsi(runtime::nativePath(file));
+}
+
+// A file of folder, joined with the separator the folder already uses.
+std::string inFolder(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && runtime::isPathSeparator(folder.back())) return folder + name;
+    return folder + (folder.find('/') != std::string::npos ? "/" : "\\") + name;
+}
+
+// Where the copy goes; empty after telling the user why there is no such place.
+std::string targetFile(const std::string& projectFile) {
+    std::string newName = UPs_Ini::Ini_GetString("Dialog", "NewName", "");
+    if (!newName.empty()) return UPs_DOS::DOS_NameOnlyPfad(projectFile) + newName;
+    if (vb::UCase(vb::Right(projectFile, 4)) != ".VBP") {
+        runtime::ui().msgBox("Unknown extension of project file '" + projectFile + "' !");
+        return {};
+    }
+    return vb::Left(projectFile, static_cast<long>(projectFile.size()) - 4) + "_ErrKamroDialog.frm";
+}
+
+void copyFile(const std::string& source, const std::string& target) {
+    QString to = nativeName(target);
+    if (QFileInfo::exists(to) && !QFile::remove(to)) {
+        throw runtime::VbError(runtime::vberr::PermissionDenied);
+    }
+    if (!QFile::copy(nativeName(source), to))
+        throw runtime::VbError(runtime::vberr::PathFileAccess);
+}
+
+}  // namespace
+
+bool addDialogForm(runtime::Guard& g, vbide::VBProject& project) {
+    g([] { UPs_Ini::Ini_Kamro("ErrorKamro"); });
+    std::string original =
+        g([] { return UPs_Ini::Ini_GetString("Dialog", "OrgName", "ErrKamroDialog.frm"); });
+    std::string source = inFolder(App().Path, original);
+    if (!QFileInfo::exists(nativeName(source))) {
+        runtime::ui().msgBox("Original form '" + source + "' not found!");
+        return false;
+    }
+    std::string target = g([&] { return targetFile(project.fileName()); });
+    if (target.empty()) return false;
+    if (QFileInfo::exists(nativeName(target))) {
+        std::string question = "File '" + target + "' already exists. Overwrite ?";
+        if (runtime::ui().msgBox(question, runtime::vbYesNo) == runtime::vbNo) return false;
+        QFile file(nativeName(target));
+        file.setPermissions(file.permissions() | QFile::WriteOwner);
+    }
+    try {
+        copyFile(source, target);
+    } catch (const runtime::VbError& error) {
+        runtime::ui().msgBox("Error copying Error Dialog form file ! Err:" +
+                             std::to_string(error.number()) + " (" + error.description() + ")");
+        return false;
+    }
+    g([&] { project.vbComponents().addFile(target); });
+    if (!g([&] { return findComponent(project, kDialogFormName) != nullptr; })) {
+        runtime::ui().msgBox("Inserting Error Dialog form failed!");
+        return false;
+    }
+    return true;
+}
+
+void removeDialogForm(runtime::Guard& g, vbide::VBProject& project, vbide::VBComponent& form) {
+    std::string file = g([&] { return form.fileNames(1); });
+    g([&] { project.vbComponents().remove(form); });
+    g([&] { UPs_DOS::DOS_Kill_OK(file); });
+}
+
+}  // namespace Kamro_Error

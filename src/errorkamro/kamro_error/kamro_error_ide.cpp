@@ -1,0 +1,85 @@
+#include "errorkamro/kamro_error/kamro_error_ide.h"
+
+#include <algorithm>
+
+#include "errorkamro/kamro_error/kamro_error.h"
+#include "runtime/grid/flex_grid.h"
+#include "runtime/forms.h"
+#include "runtime/vb_error.h"
+#include "runtime/vb_string.h"
+#include "services/prozbalken.h"
+#include "services/vb_inst.h"
+
+namespace Kamro_Error {
+
+vbide::VBProject& activeProject() {
+    return runtime::objectOf(VBInst().activeVBProject());
+}
+
+vbide::VBComponent* findComponent(vbide::VBProject& project, std::string_view name) {
+    for (vbide::VBComponent& component : project.vbComponents()) {
+        if (vb::Equals(component.name(), name, vb::Compare::Text)) return &component;
+    }
+    return nullptr;
+}
+
+vbide::CodeModule& currentCodeModule() {
+    return runtime::objectOf(currentProcedure().module);
+}
+
+std::string lineText(const vbide::CodeModule& module, int line) {
+    return module.lines(line, 1);
+}
+
+LineRange::LineRange(const vbide::CodeModule& module, int first, int last)
+    : first_(first), text_(last >= first ? module.lines(first, last - first + 1) : std::string()) {
+    // Code lines hold no CR or LF, so every LF ends a line and the CR before it.
+    lines_.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    std::size_t start = 0;
+    for (int line = first; line <= last; ++line) {
+        std::size_t lf = std::min(text_.find('\n', start), text_.size() + 1);
+        lines_.emplace_back(start, lf - 1 - start);
+        start = lf + 1;
+    }
+}
+
+std::string declarationText(const vbide::CodeModule& module, int line, std::string_view joint) {
+    std::string text = vb::Trim(lineText(module, line));
+    while (vb::EndsWith(text, " _") && line < module.countOfLines()) {
+        text.resize(text.size() - 2);
+        text += joint;
+        text += vb::Trim(lineText(module, ++line));
+    }
+    return text;
+}
+
+StateCell stateCell(runtime::FlexGrid& FA, int row, int col) {
+    FA.setRow(row);
+    FA.setCol(col);
+    return {FA.text(), FA.cellBackColor()};
+}
+
+PaintingOff::PaintingOff(runtime::FlexGrid& FA) : FA_(FA), redraw_(FA.redraw()) {
+    FA_.setRedraw(false);
+}
+
+PaintingOff::~PaintingOff() {
+    FA_.setRedraw(redraw_);
+}
+
+ProgressWindow::ProgressWindow(const std::string& title) {
+    runtime::Forms::get<ProzBalken>().Zeigen(title);
+}
+
+ProgressWindow::~ProgressWindow() {
+    runtime::Forms::get<ProzBalken>().Del();
+}
+
+void ProgressWindow::setValue(double percent) {
+    std::int16_t value = vb::CInt(percent);
+    if (value == shown_) return;
+    shown_ = value;
+    runtime::Forms::get<ProzBalken>().SetValue(value);
+}
+
+}  // namespace Kamro_Error

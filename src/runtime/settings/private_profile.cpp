@@ -1,0 +1,152 @@
+#include "runtime/settings/private_profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+
+#include "runtime/ansi.h"
+#include "runtime/settings/ini_document.h"
+#include "runtime/paths.h"
+#include "runtime/settings/program_settings.h"
+#include "runtime/vb_error.h"
+
+namespace runtime {
+
+namespace {
+
+bool isBareName(std::string_view file) {
+    return std::none_of(file.begin(), file.end(), isPathSeparator);
+}
+
+QString resolve(std::string_view file) {
+    std::string path =
+        isBareName(file) ? configFolder() + "/" + std::string(file) : std::string(file);
+    return fromAnsi(nativePath(path));
+}
+
+IniDocument load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return IniDocument();
+    QByteArray bytes = file.readAll();
+    return IniDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// The read-only attribute: no write permission for anyone. Checked by hand
+// because the rename below would replace such a file, and because access checks
+// let the superuser write anything.
+bool isReadOnly(const QFileInfo& info) {
+    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & anyWrite);
+}
+
+void save(const QString& path, const IniDocument& document, bool createFolder) {
+    QFileInfo info(path);
+    if (info.exists() && (info.isDir() || isReadOnly(info))) throw VbError(vberr::PathFileAccess);
+    if (!info.absoluteDir().exists() && !(createFolder && QDir().mkpath(info.absolutePath()))) {
+        throw VbError(vberr::PathNotFound);
+    }
+    std::string bytes = document.bytes();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !out.commit()) {
+        throw VbError(vberr::PathFileAccess);
+    }
+}
+
+// Loads the file, lets edit change it and writes it back if edit says it did.
+void editFile(std::string_view file, const std::function<bool(IniDocument&)>& edit) {
+    QString path = resolve(file);
+    IniDocument document = load(path);
+    if (edit(document)) save(path, document, isBareName(file));
+}
+
+// A value longer than the caller's buffer comes back cut, without notice.
+std::string fitBuffer(std::string_view text, int limit) {
+    return std::string(text.substr(0, static_cast<std::size_t>(std::max(limit, 0))));
+}
+
+std::string_view upToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+}  // namespace
+
+std::string readProfileString(std::string_view section, std::string_view key,
+                              std::string_view defaultValue, std::string_view file,
+                              int bufferSize) {
+    auto value = load(resolve(file)).value(section, key);
+    return fitBuffer(upToNul(value ? *value : defaultValue), bufferSize - 1);
+}
+
+std::int32_t readProfileInt(std::string_view section, std::string_view key,
+                            std::int32_t defaultValue, std::string_view file) {
+    std::string text = readProfileString(section, key, "", file);
+    if (text.empty()) return defaultValue;
+    long long number = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<std::int32_t>(
+        std::clamp<long long>(number, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string readProfileSection(std::string_view section, std::string_view file, int bufferSize) {
+    std::string text;
+    for (const std::string& entry : load(resolve(file)).entries(section)) {
+        std::string_view kept = upToNul(entry);
+        if (!kept.empty()) text.append(kept).push_back('\0');
+    }
+    return fitBuffer(text, bufferSize - 2);
+}
+
+std::vector<std::string_view> profileEntries(std::string_view entries) {
+    std::vector<std::string_view> found;
+    for (std::size_t start = 0, end; (end = entries.find('\0', start)) != std::string_view::npos;
+         start = end + 1) {
+        found.push_back(entries.substr(start, end - start));
+    }
+    return found;
+}
+
+void writeProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        std::string_view file) {
+    editFile(file, [&](IniDocument& document) {
+        document.setValue(section, key, value);
+        return true;
+    });
+}
+
+void writeProfileSection(std::string_view section, std::string_view entries,
+                         std::string_view file) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < entries.size() && entries[from] != '\0';) {
+        std::size_t end = std::min(entries.find('\0', from), entries.size());
+        lines.emplace_back(entries.substr(from, end - from));
+        from = end + 1;
+    }
+    editFile(file, [&](IniDocument& document) {
+        document.replaceEntries(section, lines);
+        return true;
+    });
+}
+
+bool deleteProfileKey(std::string_view section, std::string_view key, std::string_view file) {
+    bool removed = false;
+    editFile(file,
+             [&](IniDocument& document) { return removed = document.removeKey(section, key); });
+    return removed;
+}
+
+bool deleteProfileSection(std::string_view section, std::string_view file) {
+    bool removed = false;
+    editFile(file,
+             [&](IniDocument& document) { return removed = document.removeSection(section); });
+    return removed;
+}
+
+}  // namespace runtime
