@@ -13,6 +13,8 @@
 #include <string>
 
 #include "addin/settings/ups_ini.h"
+#include "batch/batch_ui.h"
+#include "batch/vbkamro_command.h"
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "generated_project.h"
 #include "runtime/grid/flex_grid.h"
@@ -22,8 +24,6 @@
 #include "services/vb_inst.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/project.h"
-#include "batch/batch_ui.h"
-#include "batch/vbkamro_command.h"
 
 namespace {
 

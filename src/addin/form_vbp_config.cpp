@@ -6,8 +6,8 @@
 
 #include "addin/button_table.h"
 #include "addin/form_vbp_info_usa.h"
-#include "addin/tool_entries.h"
 #include "addin/settings/vbkamro_registry.h"
+#include "addin/tool_entries.h"
 #include "addin/vbp_addin.h"
 #include "runtime/ansi.h"
 #include "runtime/control_array.h"

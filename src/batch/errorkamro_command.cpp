@@ -5,6 +5,7 @@
 #include <map>
 
 #include "addin/settings/ups_ini.h"
+#include "batch/batch_ui.h"
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "errorkamro/kamro_error/kamro_error_dialog_form.h"
 #include "runtime/grid/flex_grid.h"
@@ -18,7 +19,6 @@
 #include "vbide/model/file_io.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/project.h"
-#include "batch/batch_ui.h"
 
 namespace vbkamro {
 

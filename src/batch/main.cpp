@@ -2,8 +2,8 @@
 #include <QFile>
 #include <iostream>
 
-#include "runtime/memory.h"
 #include "batch/vbkamro_command.h"
+#include "runtime/memory.h"
 
 namespace {
 

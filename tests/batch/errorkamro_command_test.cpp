@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "batch/vbkamro_command.h"
 #include "support/model_assertions.h"
 #include "support/test_project.h"
-#include "batch/vbkamro_command.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "addin/settings/ups_ini.h"
 #include "errorkamro/dialog/errkamro_protocol.h"
-#include "runtime/multiline_text.h"
 #include "runtime/ansi.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
+#include "runtime/multiline_text.h"
 #include "runtime/paths.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"

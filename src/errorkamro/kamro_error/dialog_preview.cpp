@@ -7,9 +7,9 @@
 
 #include "errorkamro/kamro_error/frm_error_kamro.h"
 #include "errorkamro/kamro_error/kamro_error.h"
-#include "runtime/multiline_text.h"
 #include "runtime/control_array.h"
 #include "runtime/guard.h"
+#include "runtime/multiline_text.h"
 #include "runtime/ui.h"
 
 ErrKamroTest::ErrKamroTest()

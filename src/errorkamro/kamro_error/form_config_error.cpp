@@ -7,10 +7,10 @@
 
 #include "addin/settings/ups_ini.h"
 #include "errorkamro/kamro_error/frm_error_kamro.h"
-#include "runtime/multiline_text.h"
 #include "runtime/ansi.h"
 #include "runtime/control_array.h"
 #include "runtime/guard.h"
+#include "runtime/multiline_text.h"
 #include "services/ups_wizard.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "errorkamro/kamro_error/frm_error_kamro.h"
 #include "errorkamro/kamro_error/kamro_error.h"
-#include "runtime/multiline_text.h"
 #include "runtime/ansi.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
+#include "runtime/multiline_text.h"
 
 namespace Kamro_Error {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "errorkamro/kamro_error/kamro_error.h"
-#include "runtime/grid/flex_grid.h"
 #include "runtime/forms.h"
+#include "runtime/grid/flex_grid.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "services/prozbalken.h"

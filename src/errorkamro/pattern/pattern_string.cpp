@@ -11,8 +11,6 @@ namespace pattern {
 
 namespace {
 
-
-
 constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
 
 // Threads, most preferred first, each at a state with its capture slots. A step holds

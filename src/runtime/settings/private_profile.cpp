@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "runtime/ansi.h"
-#include "runtime/settings/ini_document.h"
 #include "runtime/paths.h"
+#include "runtime/settings/ini_document.h"
 #include "runtime/settings/program_settings.h"
 #include "runtime/vb_error.h"
 
