@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "addin/button_table.h"
+#include "addin/command_table.h"
 #include "vbide/api/vbide.h"
 
 class Connect : public vbide::IDTExtensibility {
@@ -28,7 +28,7 @@ private:
 
     // The event sinks MenuHandler_01 to MenuHandler_20: the click of button n stays
     // bound while entry n - 1 lives.
-    std::array<vbide::EventConnection, button_table::kButtonCount> MenuHandlers_;
+    std::array<vbide::EventConnection, command_table::kButtonCount> MenuHandlers_;
     bool connected_ = false;
     bool ownsToolbar_ = false;
 };

@@ -1,15 +1,17 @@
 #include "addin/form_hook.h"
 
+#include "addin/command_table.h"
 #include "addin/vbp_addin.h"
 #include "runtime/guard.h"
 
 Form_Hook::Form_Hook() {
     const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-    WinHook1.setCombinations({{Qt::Key_R, ctrlAlt},
-                              {Qt::Key_C, ctrlAlt},
-                              {Qt::Key_D, ctrlAlt},
-                              {Qt::Key_S, ctrlAlt},
-                              {Qt::Key_T, ctrlAlt}});
+    std::vector<runtime::KeyboardHook::Combination> combinations;
+    for (int n = 1; n <= command_table::kButtonCount; ++n) {
+        for (int key : command_table::command(n).hotKeys)
+            combinations.push_back({key, ctrlAlt});
+    }
+    WinHook1.setCombinations(std::move(combinations));
     WinHook1.setKeyDownHandler(
         [this](int keyCode, bool& discard) { KeyDownHook(keyCode, discard); });
 }
@@ -17,22 +19,7 @@ Form_Hook::Form_Hook() {
 void Form_Hook::KeyDownHook(int keyCode, bool& discard) {
     discard = true;
     runtime::guarded("Form_Hook", "KeyDownHook", [&](runtime::Guard&) {
-        switch (keyCode) {
-            case Qt::Key_R:
-                vbp_AddIn::AddIn_MenuHandler_All(2);
-                break;
-            case Qt::Key_C:
-                vbp_AddIn::AddIn_MenuHandler_All(3);
-                break;
-            case Qt::Key_D:
-                vbp_AddIn::AddIn_MenuHandler_All(4);
-                break;
-            case Qt::Key_S:
-            case Qt::Key_T:
-                vbp_AddIn::AddIn_MenuHandler_All(6);
-                break;
-            default:
-                break;
-        }
+        int command = command_table::commandOfHotKey(keyCode);
+        if (command != 0) vbp_AddIn::AddIn_MenuHandler_All(static_cast<std::int16_t>(command));
     });
 }

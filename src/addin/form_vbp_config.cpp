@@ -4,10 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "addin/button_table.h"
+#include "addin/command_table.h"
 #include "addin/form_vbp_info_usa.h"
 #include "addin/settings/vbkamro_registry.h"
-#include "addin/tool_entries.h"
 #include "addin/vbp_addin.h"
 #include "runtime/ansi.h"
 #include "runtime/control_array.h"
@@ -78,7 +77,7 @@ void Form_VBP_Config::Form_Load() {
         std::int32_t mask = g([] { return vbkamro_registry::visibleButtons(); });
         const double pitch = 1.5 * kRowHeight;
         int n = 2;
-        for (; n <= button_table::kButtonCount; ++n) {
+        for (; n <= command_table::kButtonCount; ++n) {
             vbide::CommandBarButton* button = g([&] { return &toolbarButton(n); });
             if (!button || button->caption().empty()) break;
             addRow(n, kRowTop + static_cast<int>(pitch * (n - 2)));
@@ -111,23 +110,8 @@ void Form_VBP_Config::Chk_Kamro_Click(int n) {
 
 void Form_VBP_Config::cmd_Config_Click(int n) {
     runtime::guarded("Form_VBP_Config", "cmd_Config_Click", [&](runtime::Guard& g) {
-        ToolEntries& tools = toolEntries();
-        switch (n) {
-            case 3:
-                g([&] { tools.Form_Config_Coment(); });
-                break;
-            case 4:
-                g([&] { tools.Form_Config_CodeKamro(); });
-                break;
-            case 6:
-                g([&] { tools.Form_Config_Switch(); });
-                break;
-            case 11:
-                g([&] { tools.Form_Config_Error(); });
-                break;
-            default:
-                break;
-        }
+        std::function<void()> showSettings = command_table::command(n).showSettings;
+        if (showSettings) g([&] { showSettings(); });
     });
 }
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "addin/button_table.h"
+#include "addin/command_table.h"
 #include "errorkamro/pattern/pattern_string.h"
 #include "runtime/add_in_window.h"
 
@@ -23,9 +23,9 @@ public:
     Form_VBP_Config();
 
     // Rows 2 to 12, one per tool button (index = button number).
-    std::array<QCheckBox*, button_table::kButtonCount + 1> Chk_Kamro{};
-    std::array<QLabel*, button_table::kButtonCount + 1> lbl_HotKey{};
-    std::array<QPushButton*, button_table::kButtonCount + 1> cmd_Config{};
+    std::array<QCheckBox*, command_table::kButtonCount + 1> Chk_Kamro{};
+    std::array<QLabel*, command_table::kButtonCount + 1> lbl_HotKey{};
+    std::array<QPushButton*, command_table::kButtonCount + 1> cmd_Config{};
     // "&Close", "&About ...", "&Help".
     std::array<QPushButton*, 3> Command1{};
     // The pattern-string control every tool shares.

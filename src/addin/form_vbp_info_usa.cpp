@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "addin/button_table.h"
+#include "addin/command_table.h"
 #include "addin/settings/ups_ini.h"
 #include "runtime/ansi.h"
 #include "runtime/guard.h"
@@ -21,7 +21,7 @@ QPixmap toolFaces() {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     for (int n = 1; n <= 12; ++n) {
-        QImage face = button_table::buttonFace(n);
+        QImage face = command_table::buttonFace(n);
         QRect cell((n - 1) % 6 * kCell, (n - 1) / 6 * kCell, kCell, kCell);
         QRect place(QPoint(), face.size() * 2);
         if (place.width() > kCell) place.setSize(face.size());

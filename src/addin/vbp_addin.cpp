@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "addin/addin_list.h"
-#include "addin/button_table.h"
+#include "addin/command_table.h"
 #include "addin/connect.h"
 #include "addin/form_vbp_config.h"
 #include "addin/settings/ups_ini.h"
@@ -26,7 +26,7 @@
 namespace vbp_AddIn {
 
 vbide::CommandBar* Toolbar = nullptr;
-std::array<vbide::CommandBarButton*, button_table::kButtonCount + 1> ToolbarButtons{};
+std::array<vbide::CommandBarButton*, command_table::kButtonCount + 1> ToolbarButtons{};
 
 namespace {
 
@@ -58,19 +58,19 @@ int screenWidth() {
 
 void addButtons(vbide::CommandBar& bar) {
     std::int32_t mask = vbkamro_registry::visibleButtons();
-    for (int n = 1; n <= button_table::kButtonCount; ++n) {
+    for (int n = 1; n <= command_table::kButtonCount; ++n) {
         vbide::CommandBarButton& button = bar.controls().add(vbide::CommandBarControls::kButton);
         ToolbarButtons[static_cast<std::size_t>(n)] = &button;
         button.setVisible(false);
-        const button_table::ToolButton& tool = button_table::toolButton(n);
-        if (*tool.caption == '\0') continue;
+        const command_table::Command& tool = command_table::command(n);
+        if (tool.caption.empty()) continue;
         if (n == 2) button.setBeginGroup(true);
-        runtime::ui().setClipboardPicture(button_table::buttonFace(n));
+        runtime::ui().setClipboardPicture(command_table::buttonFace(n));
         button.pasteFace();
         button.setCaption(tool.caption);
         button.setShortcutText(tool.shortcutText);
         button.setVisible((mask & (1 << n)) != 0);
-        button.setTag(tool.tag);
+        button.setTag(tool.tag());
         button.setHelpContextId(tool.helpContext);
     }
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "addin/button_table.h"
+#include "addin/command_table.h"
 #include "vbide/api/vbide.h"
 
 namespace vbp_AddIn {
@@ -15,7 +15,7 @@ namespace vbp_AddIn {
 // The toolbar "VBKamro" while the add-in is connected, else nullptr.
 extern vbide::CommandBar* Toolbar;
 // Its buttons by number, 1 to 20 (entry 0 stays empty).
-extern std::array<vbide::CommandBarButton*, button_table::kButtonCount + 1> ToolbarButtons;
+extern std::array<vbide::CommandBarButton*, command_table::kButtonCount + 1> ToolbarButtons;
 // True while the dispatcher runs a command.
 extern bool BusyFlag;
 

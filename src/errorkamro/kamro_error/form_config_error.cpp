@@ -6,11 +6,14 @@
 #include <QPushButton>
 
 #include "addin/settings/ups_ini.h"
+#include "errorkamro/kamro_error/errorkamro_entry.h"
 #include "errorkamro/kamro_error/frm_error_kamro.h"
 #include "runtime/ansi.h"
 #include "runtime/control_array.h"
+#include "runtime/forms.h"
 #include "runtime/guard.h"
 #include "runtime/multiline_text.h"
+#include "runtime/ui.h"
 #include "services/ups_wizard.h"
 
 namespace {
@@ -85,4 +88,9 @@ void Form_Config_Error::Command1_Click(int index) {
             reject();
         }
     });
+}
+
+void Kamro_Error::showSettingsWindow() {
+    runtime::ui().showModal(runtime::Forms::get<Form_Config_Error>());
+    runtime::Forms::unload<Form_Config_Error>();
 }

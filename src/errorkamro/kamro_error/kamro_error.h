@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "errorkamro/dialog/dialog_settings.h"
+#include "errorkamro/kamro_error/errorkamro_entry.h"
 #include "runtime/vb_color.h"
 #include "vbide/api/enums.h"
 
@@ -78,8 +79,6 @@ DialogSettings& displaySettings();
 // texts of the settings file, then whatever the project's dialog form says.
 void loadDisplaySettings();
 
-// The tool's entry: checks the project, scans it and shows the wizard.
-void ErrorKamro();
 // What the entry checks before it scans: a project is loaded and was saved, and the
 // user wants to go on although a module is locked. False after telling the user.
 bool projectReady();

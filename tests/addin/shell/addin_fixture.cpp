@@ -6,7 +6,9 @@
 #include "addin/vbp_addin.h"
 #include "vbide/model/ide.h"
 
-AddInTest::AddInTest() : savedEntries_(toolEntries()) {
+AddInTest::AddInTest() {
+    for (int n = 1; n <= command_table::kButtonCount; ++n)
+        savedCommands_.push_back(command_table::command(n));
     // The build puts the settings file and the help book next to the add-in library.
     QString bin = QCoreApplication::applicationDirPath();
     for (const char* name : {"VBKAMRO5.INI", "VBKAMRO5.HLP"}) {
@@ -18,7 +20,8 @@ AddInTest::AddInTest() : savedEntries_(toolEntries()) {
 
 AddInTest::~AddInTest() {
     disconnect();
-    toolEntries() = savedEntries_;
+    for (int n = 1; n <= command_table::kButtonCount; ++n)
+        command_table::command(n) = savedCommands_[static_cast<std::size_t>(n - 1)];
 }
 
 void AddInTest::connect() {

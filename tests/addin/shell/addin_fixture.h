@@ -9,9 +9,10 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "addin/command_table.h"
 #include "addin/connect.h"
-#include "addin/tool_entries.h"
 #include "support/scoped_environment.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
@@ -45,5 +46,6 @@ protected:
 
 private:
     testing_support::ScopedEnvironment configHome_{"XDG_CONFIG_HOME", config.path().toUtf8()};
-    ToolEntries savedEntries_;
+    // Tests replace what commands run; every test starts from the add-in's own.
+    std::vector<command_table::Command> savedCommands_;
 };

@@ -73,7 +73,7 @@ TEST_F(ConfigWindowTest, SettingsButtonsSayTheirWindowIsNotThereYet) {
 TEST_F(ConfigWindowTest, SettingsButtonOpensTheToolsWindow) {
     connect();
     int opened = 0;
-    toolEntries().Form_Config_Switch = [&] { ++opened; };
+    command_table::command(6).showSettings = [&] { ++opened; };
 
     config().cmd_Config[6]->click();
 

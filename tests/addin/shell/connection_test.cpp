@@ -91,7 +91,7 @@ TEST_F(AddInTest, ConnectionSetsUpTheAddInsFilesAndVersion) {
 TEST_F(AddInTest, SecondConnectionFindsTheToolbarAndBindsNothing) {
     connect();
     int runs = 0;
-    toolEntries().RemKamro = [&] { ++runs; };
+    command_table::command(2).run = [&] { ++runs; };
 
     Connect second;
     ui.expectMessage("A toolbar named 'VBKamro' already exists !");
@@ -144,7 +144,7 @@ TEST_F(AddInTest, MissingHelpFileAsksForReinstallationAndStillConnects) {
 
     ASSERT_NE(toolbar(), nullptr);
     int runs = 0;
-    toolEntries().ErrorKamro = [&] { ++runs; };
+    command_table::command(11).run = [&] { ++runs; };
     click(11);
     EXPECT_EQ(runs, 1);
 }
@@ -175,19 +175,17 @@ TEST_F(AddInTest, DisconnectionStoresThePlaceRemovesTheBarAndUnloadsTheWindows) 
 TEST_F(AddInTest, ButtonsRunTheirTools) {
     connect();
     std::vector<std::string> ran;
-    ToolEntries& tools = toolEntries();
     auto record = [&](const char* name) { return [&ran, name] { ran.push_back(name); }; };
-    tools.RemKamro = record("RemKamro");
-    tools.CmntKamro_Main = record("CmntKamro_Main");
-    tools.CodeKamro_Main = record("CodeKamro_Main");
-    tools.SwitchKamro = record("SwitchKamro");
-    tools.SourcePrintKamro = record("SourcePrintKamro");
-    tools.FormPrintKamro = record("FormPrintKamro");
-    tools.TabIndexKamro = [&](std::int16_t mode) {
-        ran.push_back("TabIndexKamro " + std::to_string(mode));
-    };
-    tools.ErrorKamro = record("ErrorKamro");
-    tools.MenueKamro = record("MenueKamro");
+    command_table::command(2).run = record("RemKamro");
+    command_table::command(3).run = record("CmntKamro_Main");
+    command_table::command(4).run = record("CodeKamro_Main");
+    command_table::command(6).run = record("SwitchKamro");
+    command_table::command(7).run = record("SourcePrintKamro");
+    command_table::command(8).run = record("FormPrintKamro");
+    command_table::command(9).run = record("TabIndexKamro 1");
+    command_table::command(10).run = record("TabIndexKamro 2");
+    command_table::command(11).run = record("ErrorKamro");
+    command_table::command(12).run = record("MenueKamro");
 
     for (int n : {2, 3, 4, 6, 7, 8, 9, 10, 11, 12})
         click(n);
@@ -226,7 +224,9 @@ class KeyWindow : public QWidget {};
 
 TEST_F(AddInTest, KeyKamroButtonOpensAndThenClosesItsWindow) {
     connect();
-    toolEntries().Form_KeyKamro = [] { return &runtime::Forms::get<KeyWindow>(); };
+    command_table::command(5).run = [] {
+        command_table::toggleWindow(&runtime::Forms::get<KeyWindow>());
+    };
 
     click(5);
     ASSERT_TRUE(runtime::Forms::isLoaded<KeyWindow>());
@@ -239,8 +239,8 @@ TEST_F(AddInTest, KeyKamroButtonOpensAndThenClosesItsWindow) {
 TEST_F(AddInTest, CommandDuringARunningCommandOnlyBeeps) {
     connect();
     int inner = 0;
-    toolEntries().CmntKamro_Main = [&] { ++inner; };
-    toolEntries().SourcePrintKamro = [&] {
+    command_table::command(3).run = [&] { ++inner; };
+    command_table::command(7).run = [&] {
         EXPECT_TRUE(vbp_AddIn::BusyFlag);
         click(3);  // as a click while the tool's modal window is open
     };

@@ -51,7 +51,7 @@ TEST_P(GuardAnswers, ErrorDialogAnswerDecidesHowTheProcedureGoesOn) {
     int runs = 0;
     bool wentOn = false;
     int failingLine = 0;
-    toolEntries().SourcePrintKamro = [&] {
+    command_table::command(7).run = [&] {
         runtime::guarded("Kamro_PrintSource", "SourcePrintKamro", [&](runtime::Guard& g) {
             failingLine = __LINE__ + 1;
             g([&] {
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, GuardAnswers,
 
 TEST_F(AddInTest, FailingToolEntryLeavesTheDispatcherFreeForTheNextCommand) {
     connect();
-    toolEntries().MenueKamro = [] { throw runtime::VbError(runtime::vberr::FileNotFound); };
+    command_table::command(12).run = [] { throw runtime::VbError(runtime::vberr::FileNotFound); };
     DialogAnswer dialog{runtime::kAnswerLeave, {}};
     ui.onModal(dialog.driver());
 
@@ -97,7 +97,7 @@ TEST_F(AddInTest, FailingToolEntryLeavesTheDispatcherFreeForTheNextCommand) {
     EXPECT_EQ(dialog.shown[2], "AddIn_MenuHandler_All");
     EXPECT_FALSE(vbp_AddIn::BusyFlag);
     int runs = 0;
-    toolEntries().MenueKamro = [&] { ++runs; };
+    command_table::command(12).run = [&] { ++runs; };
     click(12);
     EXPECT_EQ(runs, 1);
 }
@@ -105,8 +105,8 @@ TEST_F(AddInTest, FailingToolEntryLeavesTheDispatcherFreeForTheNextCommand) {
 TEST_F(AddInTest, HotKeyWhileTheErrorDialogIsOpenOnlyBeeps) {
     connect();
     int switched = 0;
-    toolEntries().SwitchKamro = [&] { ++switched; };
-    toolEntries().RemKamro = [] { throw runtime::VbError(runtime::vberr::InvalidCall); };
+    command_table::command(6).run = [&] { ++switched; };
+    command_table::command(2).run = [] { throw runtime::VbError(runtime::vberr::InvalidCall); };
     ui.onModal([&](QDialog& window) {
         vbp_AddIn::AddIn_MenuHandler_All(6);
         dynamic_cast<ErrKamro&>(window).cmdContinue[1]->click();
@@ -122,7 +122,7 @@ TEST_F(AddInTest, HotKeyWhileTheErrorDialogIsOpenOnlyBeeps) {
 
 TEST_F(AddInTest, EveryErrorIsLoggedNextToTheAddIn) {
     connect();
-    toolEntries().ErrorKamro = [] { throw runtime::VbError(runtime::vberr::TypeMismatch); };
+    command_table::command(11).run = [] { throw runtime::VbError(runtime::vberr::TypeMismatch); };
     for (int i = 0; i < 2; ++i) {
         ui.onModal([](QDialog& window) {
             dynamic_cast<ErrKamro&>(window).cmdContinue[2]->click();

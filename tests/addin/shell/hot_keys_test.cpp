@@ -26,11 +26,10 @@ protected:
 class HotKeys : public AddInTest {
 protected:
     HotKeys() {
-        ToolEntries& tools = toolEntries();
-        tools.RemKamro = [this] { commands.push_back(2); };
-        tools.CmntKamro_Main = [this] { commands.push_back(3); };
-        tools.CodeKamro_Main = [this] { commands.push_back(4); };
-        tools.SwitchKamro = [this] { commands.push_back(6); };
+        command_table::command(2).run = [this] { commands.push_back(2); };
+        command_table::command(3).run = [this] { commands.push_back(3); };
+        command_table::command(4).run = [this] { commands.push_back(4); };
+        command_table::command(6).run = [this] { commands.push_back(6); };
         target.show();
     }
 
@@ -63,7 +62,7 @@ TEST_F(HotKeys, OtherKeysPassUntouched) {
 
 TEST_F(HotKeys, HotKeyDuringACommandOnlyBeeps) {
     connect();
-    toolEntries().SourcePrintKamro = [this] { press(Qt::Key_R); };
+    command_table::command(7).run = [this] { press(Qt::Key_R); };
 
     click(7);
 

@@ -1,8 +1,8 @@
-#include "addin/tool_entries.h"
+#include "addin/command_table.h"
+#include "addin/vbp_addin.h"
 #include "errorkamro/kamro_error/form_config_error.h"
 #include "kamro_error_fixture.h"
 #include "runtime/forms.h"
-#include "services/vb_inst.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ using kamro_error_testing::ErrorKamroTest;
 
 TEST_F(ErrorKamroTest, CommandElevenRunsErrorKamro) {
     vbide::model::Ide empty;
-    setVBInst(&empty);
+    vbInst.emplace(empty);
     ui.expectMessage("No project loaded !");
-    toolEntries().ErrorKamro();
+    vbp_AddIn::AddIn_MenuHandler_All(11);
 }
 
 TEST_F(ErrorKamroTest, TheSettingsButtonOfRowElevenOpensTheErrorKamroSettings) {
@@ -20,7 +20,7 @@ TEST_F(ErrorKamroTest, TheSettingsButtonOfRowElevenOpensTheErrorKamroSettings) {
         EXPECT_NE(dynamic_cast<Form_Config_Error*>(&window), nullptr);
         return int{QDialog::Rejected};
     });
-    toolEntries().Form_Config_Error();
+    command_table::command(11).showSettings();
     EXPECT_FALSE(runtime::Forms::isLoaded<Form_Config_Error>());
 }
 

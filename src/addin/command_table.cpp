@@ -1,0 +1,103 @@
+#include "addin/command_table.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "addin/form_vbp_config.h"
+#include "errorkamro/kamro_error/errorkamro_entry.h"
+#include "runtime/forms.h"
+#include "runtime/ui.h"
+#include "runtime/vb_error.h"
+
+namespace command_table {
+
+namespace {
+
+// What a tool or settings window that is not in this build says.
+std::function<void()> notInThisBuild(std::string_view what) {
+    return [message = std::string(what) + " is not available in this build yet."] {
+        runtime::ui().msgBox(message);
+    };
+}
+
+void showConfiguration() {
+    Form_VBP_Config& config = runtime::Forms::get<Form_VBP_Config>();
+    config.show();
+    config.raise();
+    config.activateWindow();
+}
+
+std::array<Command, kButtonCount>& table() {
+    static std::array<Command, kButtonCount> commands{{
+        {"VBKamro Help/Configuration", "", 0, {}, showConfiguration, {}},
+        {"RemKamro", "Ctrl+Alt+R", 1000, {Qt::Key_R}, notInThisBuild("RemKamro"), {}},
+        {"CommentKamro",
+         "Ctrl+Alt+C",
+         2000,
+         {Qt::Key_C},
+         notInThisBuild("CommentKamro"),
+         notInThisBuild("The settings window of CommentKamro")},
+        {"CodeKamro",
+         "Ctrl+Alt+D",
+         2500,
+         {Qt::Key_D},
+         notInThisBuild("CodeKamro"),
+         notInThisBuild("The settings window of CodeKamro")},
+        {"KeyKamro", "", 3000, {}, notInThisBuild("KeyKamro"), {}},
+        {"SwitchKamro",
+         "Ctrl+Alt+S",
+         4000,
+         {Qt::Key_S, Qt::Key_T},
+         notInThisBuild("SwitchKamro"),
+         notInThisBuild("The settings window of SwitchKamro")},
+        {"SourcePrintKamro", "", 9000, {}, notInThisBuild("SourcePrintKamro"), {}},
+        {"FormPrintKamro", "", 10000, {}, notInThisBuild("FormPrintKamro"), {}},
+        {"TabKamro", "", 7000, {}, notInThisBuild("TabKamro"), {}},
+        {"IndexKamro", "", 8000, {}, notInThisBuild("IndexKamro"), {}},
+        {"ErrorKamro", "", 11000, {}, Kamro_Error::ErrorKamro, Kamro_Error::showSettingsWindow},
+        {"MenuKamro", "", 12000, {}, notInThisBuild("MenuKamro"), {}},
+    }};
+    return commands;
+}
+
+}  // namespace
+
+Command& command(int number) {
+    if (number < 1 || number > kButtonCount)
+        throw runtime::VbError(runtime::vberr::SubscriptOutOfRange);
+    return table()[static_cast<std::size_t>(number - 1)];
+}
+
+int commandOfHotKey(int key) {
+    for (int n = 1; n <= kButtonCount; ++n) {
+        const std::vector<int>& keys = command(n).hotKeys;
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return n;
+    }
+    return 0;
+}
+
+void toggleWindow(QWidget* window) {
+    if (!window) return;
+    if (window->isVisible()) {
+        delete window;  // unloads it: the loaded windows forget a deleted one
+    } else {
+        window->show();
+    }
+}
+
+}  // namespace command_table
+
+// The faces are compiled in; a static library must pull its resources in by name (outside
+// any namespace). Registering them again is harmless.
+static void initButtonFaces() {
+    Q_INIT_RESOURCE(button_faces);
+}
+
+QImage command_table::buttonFace(int number) {
+    initButtonFaces();
+    QImage face(QString(":/faces/%1.xpm").arg(number * 1000));
+    if (face.isNull()) throw runtime::VbError(runtime::vberr::FileNotFound);
+    return face;
+}
