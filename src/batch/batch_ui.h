@@ -36,6 +36,14 @@ public:
     bool shellOpen(std::string_view) override { return false; }
     void showHelp(std::string_view, int) override {}
     bool setTopmost(QWidget&) override { return true; }
+    // Files, fonts and printers come from the command line, never from a dialog.
+    std::string saveFileName(const runtime::FileDialog&) override { return {}; }
+    std::string openFileName(const runtime::FileDialog&) override { return {}; }
+    std::optional<runtime::FontChoice> chooseFont(const runtime::FontChoice&, int) override {
+        return std::nullopt;
+    }
+    std::vector<runtime::PrinterDevice> printers() override { return {}; }
+    int popupMenu(const std::vector<std::string>&, QPoint) override { return -1; }
     QDateTime now() override;
     std::string environ(std::string_view name) override;
     runtime::OsVersion osVersion() override { return {}; }

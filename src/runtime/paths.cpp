@@ -1,5 +1,6 @@
 #include "runtime/paths.h"
 
+#include <QFile>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +12,14 @@ namespace fs = std::filesystem;
 
 bool isPathSeparator(char c) {
     return c == '\\' || c == '/';
+}
+
+QString qtPath(std::string_view path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string fsPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 namespace {

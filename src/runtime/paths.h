@@ -1,5 +1,9 @@
 #pragma once
 
+// Paths are the file system's names from end to end (bytes, UTF-8 here); they become
+// Windows-1252 text only where VB code or a message shows them.
+
+#include <QString>
 #include <string>
 #include <string_view>
 
@@ -11,5 +15,9 @@ namespace runtime {
 std::string nativePath(std::string_view path);
 
 bool isPathSeparator(char c);
+
+// The one crossing between paths and Qt's file names.
+QString qtPath(std::string_view path);
+std::string fsPath(const QString& path);
 
 }  // namespace runtime

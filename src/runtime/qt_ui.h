@@ -30,6 +30,11 @@ public:
     bool shellOpen(std::string_view target) override;
     void showHelp(std::string_view helpFile, int context) override;
     bool setTopmost(QWidget& window) override;
+    std::string saveFileName(const FileDialog& dialog) override;
+    std::string openFileName(const FileDialog& dialog) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial, int options) override;
+    std::vector<PrinterDevice> printers() override;
+    int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
     QDateTime now() override;
     std::string environ(std::string_view name) override;
     OsVersion osVersion() override;

@@ -2,13 +2,18 @@
 
 // The services of the form run time that the add-in's windows and tools call:
 // message and input boxes, beep, SendKeys, mouse pointer, DoEvents, modal windows,
-// clipboard, shell "Open", help, topmost windows, the clock, the environment and
-// the OS version. Tests replace them with a scripted double (tests/support).
+// clipboard, shell "Open", help, topmost windows, file and font dialogs, the printers,
+// pop-up menus, the clock, the environment and the OS version. Tests replace them with
+// a scripted double (tests/support).
 
 #include <QDateTime>
 #include <QImage>
+#include <QPoint>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -51,6 +56,38 @@ struct OsVersion {
     std::string servicePack;
 };
 
+// What the common file dialog is shown with, in VB's terms.
+struct FileDialog {
+    std::string title;
+    // "Description|pattern|Description|pattern"; a pattern may hold several, split by ";".
+    std::string filter;
+    int filterIndex = 1;  // the filter shown first, from 1
+    // The file or folder the dialog starts at: a file system name, as paths are here.
+    std::string fileName;
+};
+
+// A font as the font dialog shows and returns it.
+struct FontChoice {
+    std::string name;
+    double size = 0;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    std::int32_t color = 0;  // a Windows RGB value
+    friend bool operator==(const FontChoice&, const FontChoice&) = default;
+};
+// The font dialog's option bits.
+enum FontDialogOption : int { fontFixedPitchOnly = 1, fontNoEffects = 2 };
+
+// A printer the system knows: its name, the ports it prints through, and whether it is
+// the system's default printer.
+struct PrinterDevice {
+    std::string name;
+    std::vector<std::string> ports;
+    bool isDefault = false;
+};
+
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -80,6 +117,17 @@ public:
     // Opens the topic of a help context in the help book.
     virtual void showHelp(std::string_view helpFile, int context) = 0;
     virtual bool setTopmost(QWidget& window) = 0;
+
+    // The file chosen (a file system name), or "" when the user cancelled.
+    virtual std::string saveFileName(const FileDialog& dialog) = 0;
+    virtual std::string openFileName(const FileDialog& dialog) = 0;
+    // The font chosen, or nothing when the user cancelled; options are FontDialogOption bits.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, int options) = 0;
+    // The system's printers, the default one marked.
+    virtual std::vector<PrinterDevice> printers() = 0;
+    // Pops up a menu of the items at a point of the screen (pixels); the index of the item
+    // chosen, or -1 when the menu was closed without a choice.
+    virtual int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) = 0;
 
     virtual QDateTime now() = 0;
     virtual std::string environ(std::string_view name) = 0;

@@ -19,7 +19,29 @@ ScriptedUi::~ScriptedUi() {
         ADD_FAILURE() << "queued input never asked for: " << left;
     if (!modalDrivers_.empty())
         ADD_FAILURE() << modalDrivers_.size() << " modal window(s) never shown";
+    if (!fileAnswers_.empty())
+        ADD_FAILURE() << fileAnswers_.size() << " file dialog(s) never shown";
+    if (!fontAnswers_.empty())
+        ADD_FAILURE() << fontAnswers_.size() << " font dialog(s) never shown";
+    if (!popupAnswers_.empty())
+        ADD_FAILURE() << popupAnswers_.size() << " pop-up menu(s) never shown";
 }
+
+namespace {
+
+// The next queued answer, or fallback after failing the test.
+template <class Answer>
+Answer nextAnswer(std::deque<Answer>& queue, const char* what, Answer fallback) {
+    if (queue.empty()) {
+        ADD_FAILURE() << "unexpected " << what;
+        return fallback;
+    }
+    Answer next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
+}  // namespace
 
 ScriptedUi& ScriptedUi::expectMessage(std::string text, int answer) {
     expectedMessages_.push_back({std::move(text), answer});
@@ -34,6 +56,42 @@ ScriptedUi& ScriptedUi::expectInput(std::string text) {
 ScriptedUi& ScriptedUi::onModal(std::function<int(QDialog&)> driver) {
     modalDrivers_.push_back(std::move(driver));
     return *this;
+}
+
+ScriptedUi& ScriptedUi::answerFileDialog(std::string path) {
+    fileAnswers_.push_back(std::move(path));
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::answerFontDialog(std::optional<runtime::FontChoice> font) {
+    fontAnswers_.push_back(std::move(font));
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::answerPopupMenu(int choice) {
+    popupAnswers_.push_back(choice);
+    return *this;
+}
+
+std::string ScriptedUi::saveFileName(const runtime::FileDialog& dialog) {
+    fileDialogs.push_back(dialog);
+    return nextAnswer(fileAnswers_, "file dialog", std::string());
+}
+
+std::string ScriptedUi::openFileName(const runtime::FileDialog& dialog) {
+    fileDialogs.push_back(dialog);
+    return nextAnswer(fileAnswers_, "file dialog", std::string());
+}
+
+std::optional<runtime::FontChoice> ScriptedUi::chooseFont(const runtime::FontChoice& initial,
+                                                          int options) {
+    fontDialogs.push_back({initial, options});
+    return nextAnswer(fontAnswers_, "font dialog", std::optional<runtime::FontChoice>());
+}
+
+int ScriptedUi::popupMenu(const std::vector<std::string>& items, QPoint screenPixels) {
+    popups.push_back({items, screenPixels});
+    return nextAnswer(popupAnswers_, "pop-up menu", -1);
 }
 
 int ScriptedUi::msgBox(std::string_view prompt, int buttons, std::string_view title) {

@@ -1,13 +1,16 @@
 #pragma once
 
 // The run-time services for tests: every message box must be expected, in order,
-// and gets its queued answer; modal windows are driven by queued callbacks; the
-// clock stands still. A message nobody expected, or an expectation left over when
-// the test ends, fails the test.
+// and gets its queued answer; modal windows are driven by queued callbacks; file and
+// font dialogs and pop-up menus get queued answers and are recorded; the machine has
+// the printers the test lists (none unless it lists some); the clock stands still. A
+// message or dialog nobody expected, or an expectation left over when the test ends,
+// fails the test.
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,21 @@ public:
     // The next modal window is handed to driver, which presses its buttons; the
     // window's result is what the driver returns.
     ScriptedUi& onModal(std::function<int(QDialog&)> driver);
+    // The next file dialog (save or open) answers with path; "" is a cancel.
+    ScriptedUi& answerFileDialog(std::string path);
+    // The next font dialog answers with font; nothing is a cancel.
+    ScriptedUi& answerFontDialog(std::optional<runtime::FontChoice> font);
+    // The next pop-up menu answers with the item of this index; -1 closes it unchosen.
+    ScriptedUi& answerPopupMenu(int choice);
+
+    struct FontDialogShown {
+        runtime::FontChoice initial;
+        int options = 0;
+    };
+    struct PopupShown {
+        std::vector<std::string> items;
+        QPoint at;
+    };
 
     std::vector<Message> messages;
     std::vector<std::string> sentKeys;
@@ -44,6 +62,10 @@ public:
     std::string clipboard;
     QImage clipboardImage;
     std::vector<int> pointerHistory;
+    std::vector<runtime::FileDialog> fileDialogs;
+    std::vector<FontDialogShown> fontDialogs;
+    std::vector<PopupShown> popups;
+    std::vector<runtime::PrinterDevice> printerList;
 
     int msgBox(std::string_view prompt, int buttons, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title,
@@ -61,6 +83,12 @@ public:
     bool shellOpen(std::string_view target) override;
     void showHelp(std::string_view helpFile, int context) override;
     bool setTopmost(QWidget&) override { return true; }
+    std::string saveFileName(const runtime::FileDialog& dialog) override;
+    std::string openFileName(const runtime::FileDialog& dialog) override;
+    std::optional<runtime::FontChoice> chooseFont(const runtime::FontChoice& initial,
+                                                  int options) override;
+    std::vector<runtime::PrinterDevice> printers() override { return printerList; }
+    int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
     QDateTime now() override { return clock; }
     std::string environ(std::string_view name) override;
     runtime::OsVersion osVersion() override { return version; }
@@ -73,6 +101,9 @@ private:
     std::deque<Expected> expectedMessages_;
     std::deque<std::string> expectedInputs_;
     std::deque<std::function<int(QDialog&)>> modalDrivers_;
+    std::deque<std::string> fileAnswers_;
+    std::deque<std::optional<runtime::FontChoice>> fontAnswers_;
+    std::deque<int> popupAnswers_;
     int pointer_ = runtime::vbDefault;
 };
 

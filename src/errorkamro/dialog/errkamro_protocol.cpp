@@ -7,9 +7,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
+#include <optional>
 
 #include "runtime/ansi.h"
 #include "runtime/paths.h"
+#include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 
@@ -103,14 +105,26 @@ std::vector<std::string> printLines(std::string_view protocol) {
     return printed;
 }
 
+namespace {
+
+// The system's default printer, nothing when it has none.
+std::optional<QPrinterInfo> defaultPrinter() {
+    for (const runtime::PrinterDevice& device : runtime::ui().printers()) {
+        if (device.isDefault) return QPrinterInfo::printerInfo(runtime::fromAnsi(device.name));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool printOnPrinter(const std::vector<std::string>& lines, const std::string& pdfFile) {
-    QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    bool toPdf = defaultPrinter.isNull();
+    std::optional<QPrinterInfo> onPrinter = defaultPrinter();
+    bool toPdf = !onPrinter;
     auto printer = toPdf ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                         : std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+                         : std::make_unique<QPrinter>(*onPrinter, QPrinter::HighResolution);
     if (toPdf) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(runtime::fromAnsi(runtime::nativePath(pdfFile)));
+        printer->setOutputFileName(runtime::qtPath(runtime::nativePath(pdfFile)));
     }
     printer->setDocName("Error protocol");
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 #include "errkamro_fixture.h"
@@ -152,7 +151,6 @@ TEST_F(Protocol, EMailAndWebPutTheProtocolOnTheClipboardAndOpenTheSupportAddress
 }
 
 TEST_F(Protocol, PrintWithoutAPrinterWritesAPdfFile) {
-    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
     failWith(11);
     std::string pdf = file("vbkamro.pdf");
 
