@@ -6,9 +6,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <optional>
 
 #include "services/prozbalken.h"
-#include "services/vb_inst.h"
+#include "support/scoped_vb_inst.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
 
@@ -25,14 +26,14 @@ struct WizardServices : ::testing::Test {
                               "Public Property Let X(ByVal v As Long)", "End Property"})
             .module("Module2", {"Public Const C = 1"})
             .form("Form1", testing_support::formFile("Form1", {}, {}));
-        setVBInst(&tp.load());
+        vbInst.emplace(tp.load());
     }
-    void TearDown() override { setVBInst(nullptr); }
 
     void makeReadOnly(const std::string& file) { ::chmod(tp.path(file).c_str(), 0444); }
 
     TestProject tp;
     ScriptedUi ui;
+    std::optional<testing_support::ScopedVBInst> vbInst;
 };
 
 TEST_F(WizardServices, LockTestRenamesThereAndBack) {
@@ -56,9 +57,8 @@ TEST_F(WizardServices, LockTestReportsAReadOnlyModule) {
 TEST(LockTest, AComponentNamedLikeTheTestNameAlwaysCountsAsLocked) {
     TestProject tp;
     tp.module("Module1", {"Sub A()", "End Sub"}).module("SourceSaveTest", {"Sub B()", "End Sub"});
-    setVBInst(&tp.load());
+    testing_support::ScopedVBInst vbInst(tp.load());
     EXPECT_TRUE(UPs_Wizard::VBP_ModuleLocked("Module1", false));
-    setVBInst(nullptr);
 }
 
 TEST_F(WizardServices, ProcedureListNamesPropertiesByKind) {

@@ -11,7 +11,7 @@
 #include "kamro_error_fixture.h"
 #include "runtime/forms.h"
 #include "services/ups_wizard.h"
-#include "services/vb_inst.h"
+#include "support/scoped_vb_inst.h"
 
 namespace {
 
@@ -24,10 +24,9 @@ TEST(ErrorKamroEntry, WithoutAProjectSaysSo) {
     kamro_error_testing::NoGuardedErrors noErrors;
     testing_support::ScriptedUi ui;
     vbide::model::Ide ide;
-    setVBInst(&ide);
+    testing_support::ScopedVBInst vbInst(ide);
     ui.expectMessage("No project loaded !");
     ErrorKamro();
-    setVBInst(nullptr);
 }
 
 TEST_F(ErrorKamroTest, ALockedModuleAsksWhetherToGoOn) {

@@ -6,7 +6,7 @@
 #include "runtime/vb_string.h"
 #include "services/app_object.h"
 #include "services/ups_fa.h"
-#include "services/vb_inst.h"
+#include "support/scoped_vb_inst.h"
 
 namespace kamro_error_testing {
 
@@ -40,13 +40,11 @@ ErrorKamroTest::ErrorKamroTest() {
     Kamro_Error::displaySettings() = {};
 }
 
-ErrorKamroTest::~ErrorKamroTest() {
-    setVBInst(nullptr);
-}
+ErrorKamroTest::~ErrorKamroTest() = default;
 
 vbide::model::Ide& ErrorKamroTest::load() {
     vbide::model::Ide& ide = tp.load();
-    setVBInst(&ide);
+    vbInst.emplace(ide);
     return ide;
 }
 

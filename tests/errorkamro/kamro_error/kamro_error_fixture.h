@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "runtime/grid/flex_grid.h"
 #include "support/model_assertions.h"
+#include "support/scoped_vb_inst.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
 
@@ -44,6 +46,7 @@ struct ErrorKamroTest : ::testing::Test {
     testing_support::ScriptedUi ui;
     testing_support::TestProject tp;
     QTemporaryDir settings;
+    std::optional<testing_support::ScopedVBInst> vbInst;
 };
 
 // The text of the grid's state cell and its background colour.

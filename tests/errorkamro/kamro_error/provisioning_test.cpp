@@ -6,7 +6,7 @@
 
 #include "addin/settings/ups_ini.h"
 #include "services/app_object.h"
-#include "services/vb_inst.h"
+#include "support/scoped_vb_inst.h"
 #include "vbide/model/project.h"
 
 namespace {
@@ -31,7 +31,7 @@ struct Provisioning : ErrorKamroTest {
         tp.file("Module1.bas", kModule);
         tp.file(projectFile, crlfLines({"Type=Exe", "Module=Module1; Module1.bas"}));
         ide.open(tp.path(projectFile));
-        setVBInst(&ide);
+        vbInst.emplace(ide);
     }
     // A project that holds the dialog form already, in the form file given.
     void openWithDialog(const std::string& formText) {
@@ -40,7 +40,7 @@ struct Provisioning : ErrorKamroTest {
         tp.file("Demo.vbp", crlfLines({"Type=Exe", "Module=Module1; Module1.bas",
                                        "Form=Demo_ErrKamroDialog.frm"}));
         ide.open(tp.path("Demo.vbp"));
-        setVBInst(&ide);
+        vbInst.emplace(ide);
     }
     void setting(const std::string& key, const std::string& value) {
         UPs_Ini::Ini_Kamro("ErrorKamro");

@@ -2,7 +2,7 @@
 
 #include "runtime/grid/flex_grid.h"
 #include "services/app_object.h"
-#include "services/vb_inst.h"
+#include "support/scoped_vb_inst.h"
 #include "support/test_project.h"
 
 namespace {
@@ -139,11 +139,10 @@ TEST(ScanWithoutModules, LeavesOnlyTheHeaderRow) {
     testing_support::ScriptedUi ui;
     testing_support::TestProject tp;
     tp.module("Module1", {"Option Explicit", "Public Const A = 1"}).module("Module2", {"Sub A()"});
-    setVBInst(&tp.load());
+    testing_support::ScopedVBInst vbInst(tp.load());
     runtime::FlexGrid FA;
     ErrKamro_Scan(FA);
     EXPECT_EQ(FA.rows(), 1);
-    setVBInst(nullptr);
 }
 
 }  // namespace
