@@ -1,11 +1,16 @@
 #include "runtime/settings/private_profile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -23,17 +28,56 @@ bool isBareName(std::string_view file) {
     return std::none_of(file.begin(), file.end(), isPathSeparator);
 }
 
-QString resolve(std::string_view file) {
-    std::string path =
-        isBareName(file) ? configFolder() + "/" + std::string(file) : std::string(file);
-    return fromAnsi(nativePath(path));
+std::string resolve(std::string_view file) {
+    return nativePath(isBareName(file) ? configFolder() + "/" + std::string(file)
+                                       : std::string(file));
 }
 
-IniDocument load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return IniDocument();
+// What went wrong with a settings file, for the message that reports it.
+VbError fileError(int number, const std::string& path, int error) {
+    return VbError(number, VbError::standardDescription(number) + ": '" + path + "' (" +
+                               std::strerror(error) + ")");
+}
+
+// A missing file reads as empty; one that exists but cannot be read is an error, or
+// the next write would replace every section it holds.
+IniDocument load(const std::string& path) {
+    QFile file(qtPath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists()) return IniDocument();
+        throw fileError(vberr::PermissionDenied, path, EACCES);
+    }
     QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError) throw fileError(vberr::PathFileAccess, path, EIO);
     return IniDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// Writes every byte into a new file beside the target, puts it on the disk and only
+// then renames it over the target: a full disk or any other failure leaves the old
+// file exactly as it was, and nothing beside it.
+void replaceFile(const std::string& path, std::string_view bytes) {
+    std::string beside = path + ".vbk-new";
+    int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw fileError(vberr::PathFileAccess, path, errno);
+    int error = 0;
+    // The new file keeps the old one's permissions.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(beside.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(beside.c_str());
+        throw fileError(vberr::PathFileAccess, path, error);
+    }
 }
 
 // The read-only attribute: no write permission for anyone. Checked by hand
@@ -44,25 +88,20 @@ bool isReadOnly(const QFileInfo& info) {
     return !info.isWritable() || !(info.permissions() & anyWrite);
 }
 
-void save(const QString& path, const IniDocument& document, bool createFolder) {
-    QFileInfo info(path);
-    if (info.exists() && (info.isDir() || isReadOnly(info))) throw VbError(vberr::PathFileAccess);
+void save(const std::string& path, const IniDocument& document, bool createFolder) {
+    QFileInfo info(qtPath(path));
+    if (info.exists() && (info.isDir() || isReadOnly(info))) {
+        throw fileError(vberr::PathFileAccess, path, info.isDir() ? EISDIR : EACCES);
+    }
     if (!info.absoluteDir().exists() && !(createFolder && QDir().mkpath(info.absolutePath()))) {
-        throw VbError(vberr::PathNotFound);
+        throw fileError(vberr::PathNotFound, path, ENOENT);
     }
-    std::string bytes = document.bytes();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !out.commit()) {
-        throw VbError(vberr::PathFileAccess);
-    }
+    replaceFile(path, document.bytes());
 }
 
 // Loads the file, lets edit change it and writes it back if edit says it did.
 void editFile(std::string_view file, const std::function<bool(IniDocument&)>& edit) {
-    QString path = resolve(file);
+    std::string path = resolve(file);
     IniDocument document = load(path);
     if (edit(document)) save(path, document, isBareName(file));
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "runtime/ansi.h"
 #include "runtime/paths.h"
 #include "runtime/settings/private_profile.h"
 #include "runtime/vb_error.h"
@@ -38,7 +37,7 @@ std::string unquoted(std::string_view stored) {
 std::string configFolder() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
-    return toAnsi(base + "/vbide");
+    return fsPath(base + "/vbide");
 }
 
 std::string getSetting(std::string_view application, std::string_view section, std::string_view key,
@@ -52,7 +51,7 @@ std::string getSetting(std::string_view application, std::string_view section, s
 void saveSetting(std::string_view application, std::string_view section, std::string_view key,
                  std::string_view value) {
     std::string file = settingsFile(application);
-    QDir().mkpath(fromAnsi(configFolder() + "/settings"));
+    QDir().mkpath(qtPath(configFolder() + "/settings"));
     writeProfileString(section, key, quoted(value), file);
 }
 

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 #include "runtime/vb_error.h"
+#include "support/file_system_limits.h"
 #include "support/files.h"
 
 namespace {
@@ -266,20 +268,64 @@ TEST_F(PrivateProfile, AFolderThatCannotBeWrittenFailsTheWrite) {
     std::string inside = file("locked/test.ini");
     writeBytes(inside, "[A]\r\nk=1\r\n");
     QString locked = dir.path() + "/locked";
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
+    {
+        testing_support::UnprivilegedFileAccess user(dir.path().toStdString());
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        try {
+            runtime::writeProfileString("A", "k", "2", inside);
+            ADD_FAILURE() << "wrote into a locked folder";
+        } catch (const VbError& error) {
+            EXPECT_EQ(error.number(), 75);
+            EXPECT_NE(error.description().find(inside), std::string::npos) << error.description();
+        }
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user may write into any folder";
     }
+    EXPECT_EQ(readBytes(inside), "[A]\r\nk=1\r\n");
+}
+
+TEST_F(PrivateProfile, AFileThatCannotBeReadIsAnErrorAndIsNeverReplaced) {
+    const std::string original = "[Other]\r\nkeep=1\r\n; a comment\r\n";
+    writeBytes(file(), original);
+    {
+        testing_support::UnprivilegedFileAccess user(dir.path().toStdString());
+        QFile::setPermissions(QString::fromStdString(file()), QFile::WriteOwner);
+        for (const auto& operation : std::vector<std::function<void()>>{
+                 [&] { runtime::readProfileString("A", "k", "", file()); },
+                 [&] { runtime::writeProfileString("A", "k", "2", file()); },
+                 [&] { runtime::writeProfileSection("A", "k=2\0\0"s, file()); },
+             }) {
+            try {
+                operation();
+                ADD_FAILURE() << "an unreadable file was taken as empty";
+            } catch (const VbError& error) {
+                EXPECT_EQ(error.number(), 70);
+                EXPECT_NE(error.description().find(file()), std::string::npos);
+            }
+        }
+    }
+    EXPECT_EQ(readBytes(file()), original);
+}
+
+TEST(PrivateProfileOnAFullDisk, AWriteThatCannotCompleteLeavesTheOldFile) {
+    testing_support::SmallDisk disk(64);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs the superuser";
+    const std::string ini = disk.path("classes.ini");
+    const std::string original =
+        "; another add-in's entry\r\n[InprocServer32]\r\nOther.Connect=x\r\n";
+    writeBytes(ini, original);
+    disk.fill();
+
     try {
-        runtime::writeProfileString("A", "k", "2", inside);
-        ADD_FAILURE() << "wrote into a locked folder";
+        runtime::writeProfileString("InprocServer32", "VBKamro.Connect", std::string(8000, 'x'),
+                                    ini);
+        ADD_FAILURE() << "a write on a full disk reported success";
     } catch (const VbError& error) {
         EXPECT_EQ(error.number(), 75);
+        EXPECT_NE(error.description().find("No space left on device"), std::string::npos)
+            << error.description();
     }
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(readBytes(inside), "[A]\r\nk=1\r\n");
+    EXPECT_EQ(readBytes(ini), original);
+    EXPECT_EQ(readBytes(ini + ".vbk-new"), "<missing>");
 }
 
 TEST_F(PrivateProfile, RefusesWhatWouldNotReadBackAsWritten) {
