@@ -40,7 +40,7 @@ std::string& libraryFile() {
 
 // The library's name as VB's App.EXEName gives it: "libvbkamro.so" is "vbkamro".
 std::string baseNameOf(const QFileInfo& library) {
-    std::string name = runtime::toAnsi(library.baseName());
+    std::string name = runtime::fsPath(library.baseName());
     return vb::StartsWith(name, "lib") ? name.substr(3) : name;
 }
 
@@ -84,8 +84,8 @@ void setAddInLibrary(std::string file) {
 void AddIn_OnConnection(bool& failed) {
     failed = true;
 
-    QFileInfo library(runtime::fromAnsi(libraryFile()));
-    App().Path = runtime::toAnsi(library.absolutePath());
+    QFileInfo library(runtime::qtPath(libraryFile()));
+    App().Path = runtime::fsPath(library.absolutePath());
     App().EXEName = baseNameOf(library);
     std::string folder = App().Path;
     if (folder.empty() || !runtime::isPathSeparator(folder.back())) folder += "\\";
@@ -95,7 +95,7 @@ void AddIn_OnConnection(bool& failed) {
     UPs_Ini::Ini_Init(folder + "VBKAMRO5.INI");
     vbkamro_registry::saveDllPath(folder + App().EXEName + ".DLL");
 
-    if (!QFileInfo::exists(runtime::fromAnsi(runtime::nativePath(App().HelpFile)))) {
+    if (!QFileInfo::exists(runtime::qtPath(runtime::nativePath(App().HelpFile)))) {
         runtime::ui().msgBox("Please re-install VBKamro" + std::string(vb::vbCrLf) +
                              std::string(vb::vbCrLf) + "Help File not found!");
     }

@@ -43,7 +43,8 @@ const char* answerName(int answer) {
     }
 }
 
-// A message's lines on one line of the stream.
+// A message's lines on one line of the stream, in the terminal's encoding (a message
+// is VB text).
 std::string oneLine(std::string_view text) {
     std::string line;
     for (char c : text) {
@@ -53,7 +54,7 @@ std::string oneLine(std::string_view text) {
             line += ' ';
         }
     }
-    return line;
+    return runtime::fromAnsi(line).toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "runtime/ansi.h"
 #include "runtime/vb_string.h"
 
 namespace runtime {
@@ -20,6 +21,10 @@ QString qtPath(std::string_view path) {
 
 std::string fsPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+std::string pathText(std::string_view path) {
+    return toAnsi(qtPath(path));
 }
 
 namespace {

@@ -19,5 +19,8 @@ bool isPathSeparator(char c);
 // The one crossing between paths and Qt's file names.
 QString qtPath(std::string_view path);
 std::string fsPath(const QString& path);
+// A path as VB text, where a message or VB code shows it: Windows-1252, with "?" for
+// what that cannot hold.
+std::string pathText(std::string_view path);
 
 }  // namespace runtime

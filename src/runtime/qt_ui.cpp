@@ -177,7 +177,7 @@ bool QtUi::shellOpen(std::string_view target) {
 void QtUi::showHelp(std::string_view helpFile, int context) {
     if (!help_) help_ = std::make_unique<HelpViewer>();
     if (!help_->showTopic(std::string(helpFile), context)) {
-        msgBox("Help file '" + std::string(helpFile) + "' not found!", vbExclamation, {});
+        msgBox("Help file '" + pathText(helpFile) + "' not found!", vbExclamation, {});
     }
 }
 

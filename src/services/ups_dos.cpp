@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "runtime/ansi.h"
 #include "runtime/paths.h"
 
 namespace UPs_DOS {
@@ -16,7 +15,7 @@ std::string DOS_NameOnlyPfad(const std::string& name) {
 }
 
 bool DOS_Kill_OK(const std::string& name) {
-    QString path = runtime::fromAnsi(runtime::nativePath(name));
+    QString path = runtime::qtPath(runtime::nativePath(name));
     QFileInfo file(path);
     if (!file.exists() && !file.isSymLink()) return true;
     constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;

@@ -11,6 +11,7 @@
 
 #include "batch/vbkamro_command.h"
 #include "support/model_assertions.h"
+#include "support/non_ascii_names.h"
 #include "support/test_project.h"
 
 namespace {
@@ -118,6 +119,32 @@ TEST_F(BatchCommand, InstrumentsTheDemoProjectAndGivesItBackByteForByte) {
     Outcome again = errorkamro("--remove");
     EXPECT_EQ(again.code, 1);
     EXPECT_EQ(again.out, "ErrorKamro: nothing to do\n");
+}
+
+TEST_F(BatchCommand, FoldersWithNonAsciiNamesWorkEndToEnd) {
+    using testing_support::kChineseName;
+    using testing_support::kUmlautName;
+    // The add-in installed under a Chinese folder, the project under Chinese and umlaut ones.
+    addInFolder = addIn.path().toStdString() + "/" + kChineseName;
+    QDir().mkpath(QString::fromUtf8(addInFolder));
+    for (const char* name : {"ErrKamroDialog.frm", "VBKAMRO5.INI"})
+        writeBytes(addInFolder + "/" + name, readBytes(sourceFolder() + "/resources/" + name));
+    std::string demo = sourceFolder() + "/examples/Demo";
+    std::string copy = kChineseName + "/" + kUmlautName;
+    for (const auto& [name, bytes] : filesOf(demo)) {
+        QDir().mkpath(QString::fromUtf8(path(copy)));
+        write(copy + "/" + name, bytes);
+    }
+    project = path(copy + "/Demo.vbp");
+
+    Outcome insert = errorkamro("--insert");
+    EXPECT_EQ(insert.code, 0) << insert.err;
+    EXPECT_EQ(readBytes(path(copy + "/Demo_ErrKamroDialog.frm")),
+              readBytes(addInFolder + "/ErrKamroDialog.frm"));
+
+    Outcome remove = errorkamro("--remove");
+    EXPECT_EQ(remove.code, 0) << remove.err;
+    EXPECT_EQ(filesOf(path(copy)), filesOf(demo)) << "the dialog form's file must be gone too";
 }
 
 TEST_F(BatchCommand, InsertsOnlyTheChosenPartsAndNeverTouchesTheDevelopersOwn) {

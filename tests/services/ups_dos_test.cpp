@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "support/file_system_limits.h"
+#include "support/non_ascii_names.h"
+
 namespace {
 
 TEST(UpsDos, NameOnlyPfadKeepsTheFolderWithItsSeparator) {
@@ -45,6 +48,13 @@ TEST_F(KillOk, DeletesTheFileOrFindsItGoneAlready) {
 
     EXPECT_TRUE(UPs_DOS::DOS_Kill_OK(root + "/never.frm"));
     EXPECT_TRUE(UPs_DOS::DOS_Kill_OK(root + "/no folder/never.frm"));
+
+    for (const std::string& name : {testing_support::kChineseName, testing_support::kUmlautName}) {
+        QDir(dir.path()).mkdir(QString::fromStdString(name));
+        std::string inFolder = create(QString::fromStdString(name + "/Dialog.frm"));
+        EXPECT_TRUE(UPs_DOS::DOS_Kill_OK(inFolder)) << name;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(inFolder))) << name;
+    }
 }
 
 TEST_F(KillOk, WhatCannotBeDeletedStaysAndGivesFalse) {
@@ -62,17 +72,13 @@ TEST_F(KillOk, AFileInAFolderThatCannotBeWrittenStays) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     std::string inside = create("locked/Main.frm");
     QString locked = dir.path() + "/locked";
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    bool mayWriteAnyway = false;
-    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        mayWriteAnyway = true;
-    } else {
+    {
+        testing_support::UnprivilegedFileAccess user(dir.path().toStdString());
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
         EXPECT_FALSE(UPs_DOS::DOS_Kill_OK(inside));
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(inside)));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (mayWriteAnyway) GTEST_SKIP() << "this user may write into any folder";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(inside)));
 }
 
 }  // namespace

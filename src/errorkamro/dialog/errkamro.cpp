@@ -41,7 +41,7 @@ DialogSettings addInSettings() {
 }
 
 void writeFile(const std::string& file, const std::string& bytes, QIODevice::OpenMode mode) {
-    QFile out(runtime::fromAnsi(file));
+    QFile out(runtime::qtPath(file));
     if (!out.open(mode) || out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
                                static_cast<qint64>(bytes.size())) {
         throw runtime::VbError(runtime::vberr::PathFileAccess);
@@ -137,8 +137,8 @@ void ErrKamro::printProtocol() {
     try {
         std::string pdf = protocolFile(".pdf");
         if (printOnPrinter(printLines(currentProtocol()), pdf)) {
-            runtime::ui().msgBox("No printer found: error protocol written to file '" + pdf +
-                                 "' !");
+            runtime::ui().msgBox("No printer found: error protocol written to file '" +
+                                 runtime::pathText(pdf) + "' !");
         }
     } catch (...) {
     }
@@ -147,13 +147,13 @@ void ErrKamro::printProtocol() {
 void ErrKamro::saveProtocol() {
     try {
         std::string name = protocolFile(".ERR");
-        if (QFileInfo::exists(runtime::fromAnsi(name)) &&
-            runtime::ui().msgBox("Overwrite existing file '" + name + "' ?",
+        if (QFileInfo::exists(runtime::qtPath(name)) &&
+            runtime::ui().msgBox("Overwrite existing file '" + runtime::pathText(name) + "' ?",
                                  runtime::vbYesNo + runtime::vbQuestion) == runtime::vbNo) {
             return;
         }
         writeFile(name, currentProtocol(), QIODevice::WriteOnly | QIODevice::Truncate);
-        runtime::ui().msgBox("Error protocol written to file '" + name + "' !");
+        runtime::ui().msgBox("Error protocol written to file '" + runtime::pathText(name) + "' !");
     } catch (...) {
     }
 }

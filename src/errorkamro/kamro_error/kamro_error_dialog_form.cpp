@@ -18,7 +18,7 @@ namespace Kamro_Error {
 namespace {
 
 QString nativeName(const std::string& file) {
-    return runtime::fromAnsi(runtime::nativePath(file));
+    return runtime::qtPath(runtime::nativePath(file));
 }
 
 // A file of folder, joined with the separator the folder already uses.
@@ -32,7 +32,8 @@ std::string targetFile(const std::string& projectFile) {
     std::string newName = UPs_Ini::Ini_GetString("Dialog", "NewName", "");
     if (!newName.empty()) return UPs_DOS::DOS_NameOnlyPfad(projectFile) + newName;
     if (vb::UCase(vb::Right(projectFile, 4)) != ".VBP") {
-        runtime::ui().msgBox("Unknown extension of project file '" + projectFile + "' !");
+        runtime::ui().msgBox("Unknown extension of project file '" +
+                             runtime::pathText(projectFile) + "' !");
         return {};
     }
     return vb::Left(projectFile, static_cast<long>(projectFile.size()) - 4) + "_ErrKamroDialog.frm";
@@ -55,13 +56,14 @@ bool addDialogForm(runtime::Guard& g, vbide::VBProject& project) {
         g([] { return UPs_Ini::Ini_GetString("Dialog", "OrgName", "ErrKamroDialog.frm"); });
     std::string source = inFolder(App().Path, original);
     if (!QFileInfo::exists(nativeName(source))) {
-        runtime::ui().msgBox("Original form '" + source + "' not found!");
+        runtime::ui().msgBox("Original form '" + runtime::pathText(source) + "' not found!");
         return false;
     }
     std::string target = g([&] { return targetFile(project.fileName()); });
     if (target.empty()) return false;
     if (QFileInfo::exists(nativeName(target))) {
-        std::string question = "File '" + target + "' already exists. Overwrite ?";
+        std::string question =
+            "File '" + runtime::pathText(target) + "' already exists. Overwrite ?";
         if (runtime::ui().msgBox(question, runtime::vbYesNo) == runtime::vbNo) return false;
         QFile file(nativeName(target));
         file.setPermissions(file.permissions() | QFile::WriteOwner);

@@ -35,7 +35,7 @@ std::string resolve(std::string_view file) {
 
 // What went wrong with a settings file, for the message that reports it.
 VbError fileError(int number, const std::string& path, int error) {
-    return VbError(number, VbError::standardDescription(number) + ": '" + path + "' (" +
+    return VbError(number, VbError::standardDescription(number) + ": '" + pathText(path) + "' (" +
                                std::strerror(error) + ")");
 }
 

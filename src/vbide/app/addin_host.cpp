@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "runtime/paths.h"
 #include "runtime/settings/com_registry.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -65,7 +66,7 @@ std::unique_ptr<IDTExtensibility> AddInHost::create(std::string_view progId, std
     std::string why;
     const AddInLibrary* library = loadAddInLibrary(path, why);
     if (!library || !library->getClassObject) {
-        if (library) why = path + " exports no DllGetClassObject";
+        if (library) why = runtime::pathText(path) + " exports no DllGetClassObject";
         problem = "The add-in " + name + " could not be loaded: " + why;
         return nullptr;
     }
@@ -78,7 +79,7 @@ std::unique_ptr<IDTExtensibility> AddInHost::create(std::string_view progId, std
     }
     std::unique_ptr<IDTExtensibility> addIn(object);
     if (result < 0 || !addIn) {
-        problem = "The add-in " + name + " could not be loaded: " + path +
+        problem = "The add-in " + name + " could not be loaded: " + runtime::pathText(path) +
                   " does not create it (result " + std::to_string(result) + ").";
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "runtime/ansi.h"
+#include "runtime/paths.h"
 
 namespace vbide::app {
 
@@ -24,17 +25,17 @@ std::map<std::string, Loaded>& loaded() {
 }  // namespace
 
 const AddInLibrary* loadAddInLibrary(const std::string& path, std::string& problem) {
-    QFileInfo file(runtime::fromAnsi(path));
+    QFileInfo file(runtime::qtPath(path));
     // The class registry keeps paths with their links resolved; so does this list.
     std::string absolute =
-        runtime::toAnsi(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
+        runtime::fsPath(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
     if (auto found = loaded().find(absolute); found != loaded().end())
         return &found->second.entries;
     if (!file.exists()) {
-        problem = absolute + ": file not found";
+        problem = runtime::pathText(absolute) + ": file not found";
         return nullptr;
     }
-    auto library = std::make_unique<QLibrary>(runtime::fromAnsi(absolute));
+    auto library = std::make_unique<QLibrary>(runtime::qtPath(absolute));
     library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library->load()) {
         problem = runtime::toAnsi(library->errorString());
@@ -46,7 +47,8 @@ const AddInLibrary* loadAddInLibrary(const std::string& path, std::string& probl
         reinterpret_cast<DllUnregisterServerFunction>(library->resolve("DllUnregisterServer")),
         reinterpret_cast<DllGetClassObjectFunction>(library->resolve("DllGetClassObject"))};
     if (!entries.registerServer && !entries.unregisterServer && !entries.getClassObject) {
-        problem = absolute + ": not an add-in library (it exports no DllGetClassObject)";
+        problem = runtime::pathText(absolute) +
+                  ": not an add-in library (it exports no DllGetClassObject)";
         return nullptr;
     }
     Loaded& kept = loaded()[absolute];

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "runtime/ansi.h"
+#include "runtime/paths.h"
 #include "runtime/settings/com_registry.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
@@ -54,7 +55,7 @@ void AddInManager::fill() {
         item->setText(kState, stateText(connected));
         std::string library = runtime::classLibrary(entry.progId);
         item->setText(kLibrary,
-                      library.empty() ? tr("(not registered)") : runtime::fromAnsi(library));
+                      library.empty() ? tr("(not registered)") : runtime::qtPath(library));
     }
     filling_ = false;
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "runtime/ansi.h"
+#include "runtime/paths.h"
 #include "runtime/ui.h"
 #include "vbide/app/addin_host.h"
 #include "vbide/app/addin_manager.h"
@@ -126,7 +127,7 @@ int screenshotCommand(const std::string& png, const std::string& project, std::o
                     module ? &module->moduleCode()->pane().codeWindow() : nullptr);
             settle();
             QImage picture = window.grab().toImage();
-            if (!picture.save(runtime::fromAnsi(png), "PNG")) {
+            if (!picture.save(runtime::qtPath(png), "PNG")) {
                 errors << "vbide: cannot write " << png << "\n";
                 code = 1;
             }

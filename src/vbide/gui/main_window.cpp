@@ -2,12 +2,12 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
 
 #include "runtime/ansi.h"
+#include "runtime/paths.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/window_registry.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr int kProblemsShown = 20;
 
 std::string fileName(const std::string& path) {
-    return runtime::toAnsi(QFileInfo(runtime::fromAnsi(path)).fileName());
+    return runtime::toAnsi(QFileInfo(runtime::qtPath(path)).fileName());
 }
 
 std::string problemList(const model::LoadProblems& problems) {
@@ -150,8 +150,9 @@ bool MainWindow::openProject(const std::string& path) {
     try {
         problems = ide_.open(path);
     } catch (const runtime::VbError& error) {
-        runtime::ui().msgBox("'" + path + "' cannot be opened: " + error.description(),
-                             runtime::vbExclamation);
+        runtime::ui().msgBox(
+            "'" + runtime::pathText(path) + "' cannot be opened: " + error.description(),
+            runtime::vbExclamation);
         return false;
     }
     if (!problems.empty()) {
@@ -198,9 +199,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::chooseProject() {
-    QString path = QFileDialog::getOpenFileName(this, tr("Open Project"), QString(),
-                                                tr("Projects (*.vbp *.vbg);;All files (*)"));
-    if (!path.isEmpty()) openProject(runtime::toAnsi(path));
+    std::string path =
+        runtime::ui().openFileName({"Open Project", "Projects|*.vbp;*.vbg|All files|*", 1, {}});
+    if (!path.empty()) openProject(path);
 }
 
 void MainWindow::viewCode() {

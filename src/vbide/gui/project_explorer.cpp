@@ -7,6 +7,7 @@
 #include <array>
 
 #include "runtime/ansi.h"
+#include "runtime/paths.h"
 #include "runtime/window_registry.h"
 #include "vbide/model/component.h"
 #include "vbide/model/ide.h"
@@ -40,7 +41,7 @@ const std::array<Folder, 8>& folders() {
 }
 
 QString fileName(const std::string& path) {
-    return QFileInfo(runtime::fromAnsi(path)).fileName();
+    return QFileInfo(runtime::qtPath(path)).fileName();
 }
 
 QString componentText(model::Component& component) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include "runtime/ui.h"
 #include "services/app_object.h"
 #include "services/prozbalken.h"
+#include "support/non_ascii_names.h"
 #include "vbide/model/ide.h"
 
 namespace {
@@ -86,6 +89,22 @@ TEST_F(AddInTest, ConnectionSetsUpTheAddInsFilesAndVersion) {
     ASSERT_TRUE(runtime::Forms::isLoaded<Form_VBP_Config>());
     EXPECT_FALSE(runtime::Forms::get<Form_VBP_Config>().isVisible());
     EXPECT_TRUE(runtime::Forms::isLoaded<ProzBalken>());
+}
+
+TEST_F(AddInTest, AnAddInInstalledUnderNonAsciiFoldersFindsItsFiles) {
+    for (const std::string& name : {testing_support::kChineseName, testing_support::kUmlautName}) {
+        std::string installed = addInFolder() + "/" + name;
+        QDir().mkpath(QString::fromStdString(installed));
+        for (const char* file : {"VBKAMRO5.INI", "VBKAMRO5.HLP"})
+            QFile::copy(QString::fromStdString(addInFile(file)),
+                        QString::fromStdString(installed + "/" + file));
+        vbp_AddIn::setAddInLibrary(installed + "/libvbkamro.so");
+
+        connect();  // no "Please re-install": the help book is found
+        EXPECT_EQ(App().Path, installed);
+        EXPECT_EQ(runtime::getSetting("VBKamro", "DLL", "Path"), installed + "\\vbkamro.DLL");
+        disconnect();
+    }
 }
 
 TEST_F(AddInTest, SecondConnectionFindsTheToolbarAndBindsNothing) {

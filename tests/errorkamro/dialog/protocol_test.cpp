@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
 #include "errkamro_fixture.h"
 #include "errorkamro/dialog/errkamro_protocol.h"
+#include "services/app_object.h"
+#include "support/non_ascii_names.h"
 #include "support/test_project.h"
 
 namespace {
@@ -133,6 +136,20 @@ TEST_F(Protocol, SaveWritesTheProtocolAndAsksBeforeOverwriting) {
     ui.expectMessage("Error protocol written to file '" + name + "' !");
     dialog.cmdProtocol[1]->click();
     EXPECT_EQ(readBytes(name), protocol);
+}
+
+TEST_F(Protocol, LogAndSavedProtocolGoIntoFoldersWithNonAsciiNames) {
+    for (const std::string& name : {testing_support::kChineseName, testing_support::kUmlautName}) {
+        App().Path = file(name);
+        QDir().mkpath(QString::fromStdString(App().Path));
+        failWith(11);
+        EXPECT_NE(readBytes(App().Path + "/vbkamro.EPT"), "<missing>") << name;
+    }
+    // The message shows the path as VB text: the umlaut in Windows-1252.
+    ui.expectMessage("Error protocol written to file '" + folder.path().toStdString() +
+                     "/M\xFCller/vbkamro.ERR' !");
+    dialog.cmdProtocol[1]->click();
+    EXPECT_NE(readBytes(App().Path + "/vbkamro.ERR"), "<missing>");
 }
 
 TEST_F(Protocol, EMailAndWebPutTheProtocolOnTheClipboardAndOpenTheSupportAddresses) {

@@ -11,6 +11,7 @@
 #include "runtime/vb_error.h"
 #include "support/file_system_limits.h"
 #include "support/files.h"
+#include "support/non_ascii_names.h"
 
 namespace {
 
@@ -366,6 +367,14 @@ TEST_F(PrivateProfile, FindsFilesAsWindowsWould) {
     EXPECT_EQ(runtime::readProfileString("A", "k", "", windowsStyle), "1");
     runtime::writeProfileString("A", "k", "2", windowsStyle);
     EXPECT_EQ(readBytes(file("Sub/Mixed.ini")), "[A]\r\nk=2\r\n");
+
+    for (const std::string& name : {testing_support::kChineseName, testing_support::kUmlautName}) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(name)));
+        std::string ini = file(name + "/VBKAMRO5.INI");
+        runtime::writeProfileString("A", "k", "3", ini);
+        EXPECT_EQ(readBytes(ini), "[A]\r\nk=3\r\n") << name;
+        EXPECT_EQ(runtime::readProfileString("A", "k", "", ini), "3") << name;
+    }
 }
 
 }  // namespace

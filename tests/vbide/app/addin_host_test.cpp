@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -14,6 +15,7 @@
 #include "runtime/settings/program_settings.h"
 #include "runtime/vb_error.h"
 #include "support/files.h"
+#include "support/non_ascii_names.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
 #include "vbide/app/addin_host.h"
@@ -45,11 +47,11 @@ class AddIns : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* file : {"VBADDIN.INI", "classes.ini", "test_addin.log"})
-            QFile::remove(runtime::fromAnsi(path(file)));
+            QFile::remove(QString::fromStdString(path(file)));
         tp.module("Module1", {"Sub Main()", "End Sub"});
     }
     std::string library() {
-        return runtime::toAnsi(QFileInfo(testing_support::testAddInPath()).canonicalFilePath());
+        return QFileInfo(testing_support::testAddInPath()).canonicalFilePath().toStdString();
     }
     int registerTestAddIn() {
         std::ostringstream out;
@@ -85,6 +87,22 @@ TEST_F(AddIns, ARegisteredAddInIsListedConnectedAtStartAndDisconnectedAtTheEnd) 
     }
     EXPECT_EQ(log(), (std::vector<std::string>{"connect 1", "startup complete", "disconnect 0"}));
     EXPECT_EQ(ide.bars().find("Test Add-In"), nullptr);
+}
+
+TEST_F(AddIns, ALibraryInAFolderWithANonAsciiNameRegistersAndConnects) {
+    std::string folder = path(testing_support::kChineseName + "/" + testing_support::kUmlautName);
+    QDir().mkpath(QString::fromStdString(folder));
+    std::string copy = folder + "/libtest_addin.so";
+    QFile::remove(QString::fromStdString(copy));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(library()), QString::fromStdString(copy)));
+
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(vbide::app::registerCommand(copy, out, errors), 0) << errors.str();
+    EXPECT_EQ(runtime::classLibrary(testing_support::kTestAddIn), copy);
+    vbide::app::AddInHost host(tp.load());
+    EXPECT_TRUE(host.connectListed().empty());
+    EXPECT_TRUE(host.isConnected("VbideTest.Connect"));
 }
 
 TEST_F(AddIns, RegisteringAgainKeepsTheListAsItIs) {

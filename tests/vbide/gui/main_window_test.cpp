@@ -2,11 +2,14 @@
 // loader's problems.
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QTreeWidget>
 
 #include "ide_fixture.h"
 #include "support/model_assertions.h"
+#include "support/non_ascii_names.h"
 #include "vbide/gui/project_explorer.h"
 #include "vbide/model/project.h"
 
@@ -49,6 +52,25 @@ TEST_F(MainWindow, TheProjectWindowGroupsComponentsByKind) {
                            "    modStorage (modStorage.bas)", "  Class Modules",
                            "    CContact (CContact.cls)", "    CContacts (CContacts.cls)",
                            "  User Controls", "    ctlSearchBox (ctlSearchBox.ctl)"}));
+}
+
+TEST_F(MainWindow, OpensProjectsInFoldersWithNonAsciiNames) {
+    tp.module("Module1", {"Sub Main()", "End Sub"});
+    open();
+    for (const std::string& name : {testing_support::kChineseName, testing_support::kUmlautName}) {
+        std::string folder = tp.path(name);
+        QDir().mkpath(QString::fromStdString(folder));
+        for (const char* file : {"Project1.vbp", "Module1.bas"})
+            QFile::copy(QString::fromStdString(tp.path(file)),
+                        QString::fromStdString(folder + "/" + file));
+        ui.answerFileDialog(folder + "/Project1.vbp");
+        menuAction("&File", "&Open Project...")->trigger();
+
+        EXPECT_EQ(ui.fileDialogs.back().title, "Open Project");
+        ASSERT_EQ(tp.load().projects().size(), 1u);
+        EXPECT_EQ(tp.load().projects().front()->fileName(), folder + "/Project1.vbp");
+        EXPECT_EQ(treeLines().first(), "Project1 (Project1.vbp)");
+    }
 }
 
 TEST_F(MainWindow, SelectingAndOpeningComponents) {
