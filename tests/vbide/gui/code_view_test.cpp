@@ -1,5 +1,6 @@
 // Code windows bound to their modules and panes.
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -44,7 +45,12 @@ protected:
 TEST_F(CodeWindow, ShowsTheModuleCaptionedAsTheIdeDoes) {
     QPlainTextEdit& editor = show({"Option Explicit", "Sub Main()", "End Sub"});
     EXPECT_EQ(editor.toPlainText(), "Option Explicit\nSub Main()\nEnd Sub");
-    EXPECT_TRUE(editor.font().fixedPitch() || QFontInfo(editor.font()).fixedPitch());
+    // Whatever fonts the machine has, the code is drawn in one whose characters are equally
+    // wide (the machine's set-up installs one).
+    QFontMetricsF metrics(editor.font());
+    for (QChar c : QStringLiteral("il.W m"))
+        EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('0')))
+            << QString(c).toStdString();
     QMdiSubWindow* sub = subWindowOf(pane().window());
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->windowTitle(), "Project1 - Module1 (Code)");
