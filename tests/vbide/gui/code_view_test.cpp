@@ -1,5 +1,6 @@
 // Code windows bound to their modules and panes.
 
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -145,6 +146,30 @@ TEST_F(CodeWindow, EditsOfAnAddInShowAtOnceWithTheCaretOnItsText) {
     }());
     module().deleteLines(1, module().countOfLines());
     EXPECT_EQ(editor.toPlainText(), "");
+}
+
+TEST_F(CodeWindow, TheProcedureBoxListsEachProcedureOnceAndGoesToItsDeclaration) {
+    show({"Option Explicit", "#If FULL_VERSION Then",
+          "Public Function SetKey(pass() As Byte, Bits As Long, Block As Long) As Long", "#Else",
+          "Public Function SetKey(pass() As Byte, Bits As Long) As Long", "#End If", "End Function",
+          "Public Sub _", "    SplitName()", "End Sub"});
+    QList<QComboBox*> boxes = view->findChildren<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    QComboBox& procedures = *boxes[1];
+    caretTo(5, 1);
+    EXPECT_EQ(procedures.currentText(), "SetKey") << "the alternative declaration is inside it";
+
+    procedures.showPopup();
+    procedures.hidePopup();
+    QStringList names;
+    for (int i = 0; i < procedures.count(); ++i)
+        names << procedures.itemText(i);
+    EXPECT_EQ(names, QStringList({"(Declarations)", "SetKey", "SplitName"}));
+    for (auto [name, line] : {std::pair{"SplitName", 8}, std::pair{"SetKey", 3}}) {
+        procedures.setCurrentIndex(procedures.findText(name));
+        emit procedures.activated(procedures.currentIndex());
+        EXPECT_EQ(caretLine(), line) << name;
+    }
 }
 
 TEST_F(CodeWindow, SelectionRoundTripsOneBased) {
