@@ -85,4 +85,18 @@ bool isEndLine(std::string_view line, std::string_view kindWord) {
     return first != std::string_view::npos && closesWithEnd(line.substr(first), kindWord);
 }
 
+int conditionalNesting(std::string_view line) {
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] != '#') return 0;
+    auto isWord = [&](std::size_t at, std::string_view word) {
+        std::size_t end = at + word.size();
+        return startsWithWord(line.substr(at), word) &&
+               (end == line.size() || line[end] == ' ' || line[end] == '\t');
+    };
+    if (isWord(first, "#If")) return 1;
+    if (!isWord(first, "#End")) return 0;
+    std::size_t next = line.find_first_not_of(" \t", first + 4);
+    return next != std::string_view::npos && isWord(next, "If") ? -1 : 0;
+}
+
 }  // namespace errorkamro

@@ -31,4 +31,9 @@ bool holdsCallStackCall(std::string_view line);
 // a procedure of that kind, labelled, numbered or indented or not.
 bool isEndLine(std::string_view line, std::string_view kindWord);
 
+// How the line changes the nesting of conditional compilation: 1 when it opens a block
+// ("#If "), -1 when it closes one ("#End If"), 0 for any other line; leading blanks and
+// the case of the words do not matter.
+int conditionalNesting(std::string_view line);
+
 }  // namespace errorkamro

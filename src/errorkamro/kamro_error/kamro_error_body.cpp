@@ -52,6 +52,23 @@ bool unnumbered(std::string_view line, std::string_view trimmed, std::string& te
     return true;
 }
 
+// The first body line. A declaration under #If, followed by its alternatives for the
+// other branches, shares the body after the #End If that closes the block around it: the
+// body starts there, so that what goes in serves every branch and no number lands on an
+// alternative. The block's lines run from start; first is the line after the
+// declaration's last line, end the End line.
+int firstBodyLine(const LineRange& lines, int start, int declaration, int first, int end) {
+    int nesting = 0;  // the #If blocks that the lines above leave open around the declaration
+    for (int line = start; line < declaration; ++line)
+        nesting = std::max(0, nesting + errorkamro::conditionalNesting(lines[line]));
+    int open = nesting;
+    for (int line = first; nesting > 0 && line < end; ++line) {
+        open += errorkamro::conditionalNesting(lines[line]);
+        if (open < nesting) return line + 1;
+    }
+    return first;
+}
+
 }  // namespace
 
 void ErrKamro_FirstLast() {
@@ -61,22 +78,21 @@ void ErrKamro_FirstLast() {
         if (!module) return;
         auto kind = static_cast<vbide::ProcKind>(current.kind);
         int count = g([&] { return module->countOfLines(); });
-        int line = g([&] { return module->procBodyLine(current.name, kind); });
+        int start = g([&] { return module->procStartLine(current.name, kind); });
+        int declaration = g([&] { return module->procBodyLine(current.name, kind); });
         // The lines after the procedure's block belong to another procedure.
-        int blockEnd = g([&] {
-            return module->procStartLine(current.name, kind) +
-                   module->procCountLines(current.name, kind) - 1;
-        });
+        int blockEnd = g([&] { return start + module->procCountLines(current.name, kind) - 1; });
         int end = std::min(count, blockEnd);
         // The declaration's continuation lines never leave its block.
-        LineRange lines = g([&] { return LineRange(*module, line, end); });
+        LineRange lines = g([&] { return LineRange(*module, start, end); });
+        int line = declaration;
         while (line < end && vb::EndsWith(lines[line], " _"))
             ++line;
         int first = line + 1;
         int last = first;
         while (last <= end && !errorkamro::isEndLine(lines[last], current.kindWord))
             ++last;
-        current.firstLine = first;
+        current.firstLine = firstBodyLine(lines, start, declaration, first, last);
         current.lastLine = last - 1;
     });
 }

@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "runtime/ansi.h"
@@ -33,6 +35,31 @@ QString editorLines(const model::ModuleCode& module, int firstLine, int count) {
     QString text = runtime::fromAnsi(module.lines(firstLine, count));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
+}
+
+// Whether every character of the font is drawn equally wide. The metrics tell, not the
+// font's flag: fontconfig leaves some monospaced fonts unmarked (Noto Sans Mono is one),
+// and those read as proportional through QFontInfo.
+bool drawsFixedPitch(const QFont& font) {
+    QFontMetricsF metrics(font);
+    qreal width = metrics.horizontalAdvance(QLatin1Char('W'));
+    const QString others = QStringLiteral("il1. m_");
+    return width > 0 && std::all_of(others.begin(), others.end(),
+                                    [&](QChar c) { return metrics.horizontalAdvance(c) == width; });
+}
+
+// The system's fixed font when it is drawn so on this machine, else the first family
+// marked fixed pitch that is; the system's font when there is none.
+QFont codeFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    if (drawsFixedPitch(font)) return font;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isFixedPitch(family)) continue;
+        QFont candidate(family, 10);
+        if (drawsFixedPitch(candidate)) return candidate;
+    }
+    return font;
 }
 
 std::string joined(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
@@ -81,9 +108,7 @@ CodeView::CodeView(model::ModuleCode& module, QWidget* parent)
     procedures_->beforePopup = [this] { fillProcedures(); };
     connect(procedures_, &QComboBox::activated, this, &CodeView::goToProcedure);
 
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(10);
-    editor_->setFont(font);
+    editor_->setFont(codeFont());
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor_->setTabStopDistance(4 * editor_->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     editor_->viewport()->installEventFilter(this);

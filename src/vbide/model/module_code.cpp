@@ -114,7 +114,8 @@ void ModuleCode::replaceLine(int line, std::string_view text) {
     int inserted = std::max(1, static_cast<int>(pieces.size()));
     // Rewriting a statement inside a procedure body, as line numbering does line by
     // line, leaves the partition as it is. Of the old line only a continuation matters:
-    // inside a body no line declares, and only the block's last one can close it.
+    // a declaration inside a body opens nothing, and the End line that closes a block is
+    // its last line unless the block is the module's last, which reaches to the end anyway.
     const ProcedureBlock* block = bodyBlock(line, line);
     bool keepsPartition = inserted == 1 && block && line < block->endLine &&
                           !continuesOnNextLine(code_.text(line)) && isPlainLine(first);

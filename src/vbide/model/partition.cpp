@@ -24,12 +24,12 @@ void forEachLogicalLine(const CodeText& code, Visit visit) {
     for (int line = 1; line <= n; ++line) {
         LogicalLine logical{line, line, code.text(line)};
         if (continuesOnNextLine(logical.text) && line < n) {
-            joined = logical.text;
+            joined.clear();
             while (continuesOnNextLine(code.text(line)) && line < n) {
+                joined += withoutContinuation(code.text(line));
                 ++line;
-                joined += ' ';
-                joined += code.text(line);
             }
+            joined += code.text(line);
             logical.last = line;
             logical.text = joined;
         }
@@ -65,7 +65,13 @@ Partition::Partition(const CodeText& code) {
     int lastDeclaration = 0;
     forEachLogicalLine(code, [&](const LogicalLine& line) {
         std::string_view text = trimCode(line.text);
-        if (auto declaration = procedureDeclaration(text)) {
+        // A declaration inside a procedure that is still open, as alternative
+        // declarations under #If are, opens no other: the first one and the End line
+        // make one procedure.
+        bool insideOpenProcedure = !found.empty() && found.back().closingLine == 0;
+        if (insideOpenProcedure) {
+            if (endsProcedure(text)) found.back().closingLine = line.last;
+        } else if (auto declaration = procedureDeclaration(text)) {
             Found next;
             next.block.name = std::move(declaration->name);
             next.block.kind = declaration->kind;
@@ -73,8 +79,6 @@ Partition::Partition(const CodeText& code) {
             found.push_back(std::move(next));
         } else if (found.empty()) {
             if (!isBlankCommentOrDirective(text)) lastDeclaration = line.last;
-        } else if (found.back().closingLine == 0 && endsProcedure(text)) {
-            found.back().closingLine = line.last;
         }
     });
     if (found.empty()) {
@@ -86,14 +90,8 @@ Partition::Partition(const CodeText& code) {
     for (std::size_t i = 0; i < found.size(); ++i) {
         ProcedureBlock block = std::move(found[i].block);
         block.startLine = start;
-        if (i + 1 == found.size()) {
-            block.endLine = code.count();
-        } else if (found[i].closingLine != 0) {
-            block.endLine = found[i].closingLine;
-        } else {
-            // Without its End line a procedure reaches to the next declaration.
-            block.endLine = found[i + 1].block.bodyLine - 1;
-        }
+        // Only the last procedure can lack its End line: it reaches to the end.
+        block.endLine = i + 1 == found.size() ? code.count() : found[i].closingLine;
         start = block.endLine + 1;
         byName_[kindIndex(block.kind)].try_emplace(block.name, procedures_.size());
         procedures_.push_back(std::move(block));

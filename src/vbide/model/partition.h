@@ -3,7 +3,8 @@
 // How the IDE divides a module: the declarations section, then procedure blocks
 // that tile the rest without gaps. A block starts on the line after the previous
 // block ends, so the comments above a procedure belong to it; the last block runs
-// to the end of the module.
+// to the end of the module. A procedure reaches from its declaration to its End line:
+// a declaration before that End line (one of several under #If) opens no other.
 
 #include <array>
 #include <string>

@@ -41,6 +41,16 @@ constexpr bool continuesOnNextLine(std::string_view line) {
     return last >= 2 && line[last - 1] == '_' && isCodeSpace(line[last - 2]);
 }
 
+// A continued line without its "_" and the blanks after it; the blank before the "_"
+// stays and separates it from the next line in the joined logical line, as in VB, where
+// a continuation stands for a blank.
+constexpr std::string_view withoutContinuation(std::string_view line) {
+    std::size_t last = line.size();
+    while (last > 0 && isCodeSpace(line[last - 1]))
+        --last;
+    return line.substr(0, last - 1);
+}
+
 // A logical line (continuations joined) that declares a Sub, Function or Property.
 std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line);
 

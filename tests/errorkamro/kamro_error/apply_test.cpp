@@ -6,10 +6,9 @@
 
 namespace {
 
+using kamro_error_testing::Apply;
 using kamro_error_testing::Cell;
 using kamro_error_testing::cellAt;
-using kamro_error_testing::ErrorKamroTest;
-using kamro_error_testing::markAll;
 using kamro_error_testing::rowOf;
 using testing_support::fileHasBytes;
 using testing_support::moduleHasLines;
@@ -34,24 +33,6 @@ const std::vector<std::string> kModule = {"Option Explicit",
 bool exists(const std::string& path) {
     return QFile::exists(QString::fromStdString(path));
 }
-
-struct Apply : ErrorKamroTest {
-    void SetUp() override { FA.resize(600, 300); }
-
-    // Scans, marks every cell for insertion or removal and applies.
-    std::int16_t run(bool insert, const DialogSettings& settings = {}) {
-        ErrKamro_Scan(FA);
-        markAll(FA, insert);
-        std::int16_t result = 0;
-        displaySettings() = settings;
-        ErrKamro_Apply(FA, result);
-        return result;
-    }
-
-    std::string dialogFile() const { return tp.path("Project1_ErrKamroDialog.frm"); }
-
-    runtime::FlexGrid FA;
-};
 
 TEST_F(Apply, InsertsNumbersHandlerAndCallStackAndAddsTheDialogForm) {
     tp.module("Module1", kModule);

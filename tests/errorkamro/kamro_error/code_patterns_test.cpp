@@ -109,4 +109,15 @@ TEST(CodePatterns, EndLinesAreThoseThePatternFinds) {
     }
 }
 
+TEST(CodePatterns, OnlyIfAndEndIfChangeTheConditionalNesting) {
+    const std::pair<const char*, int> lines[] = {
+        {"#If A Then", 1},   {"  #if a then", 1},    {"\t#If", 1},    {"#End If", -1},
+        {"   #end  if", -1}, {"#End If ' A", -1},    {"#Else", 0},    {"#ElseIf B Then", 0},
+        {"#Iffy", 0},        {"#EndIf", 0},          {"#End Ifs", 0}, {"#Const A = 1", 0},
+        {"' #If A Then", 0}, {"x = 1 ' #End If", 0}, {"End If", 0},   {"", 0},
+    };
+    for (const auto& [line, change] : lines)
+        EXPECT_EQ(errorkamro::conditionalNesting(line), change) << line;
+}
+
 }  // namespace

@@ -48,6 +48,15 @@ vbide::model::Ide& ErrorKamroTest::load() {
     return ide;
 }
 
+std::int16_t Apply::run(bool insert, const DialogSettings& settings) {
+    Kamro_Error::ErrKamro_Scan(FA);
+    markAll(FA, insert);
+    std::int16_t result = 0;
+    Kamro_Error::displaySettings() = settings;
+    Kamro_Error::ErrKamro_Apply(FA, result);
+    return result;
+}
+
 Cell cellAt(runtime::FlexGrid& FA, int row, int col) {
     Kamro_Error::StateCell cell = Kamro_Error::stateCell(FA, row, col);
     return {cell.text, cell.color};

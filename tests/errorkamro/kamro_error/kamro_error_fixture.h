@@ -49,6 +49,18 @@ struct ErrorKamroTest : ::testing::Test {
     std::optional<testing_support::ScopedVBInst> vbInst;
 };
 
+// The apply run as the wizard's Finish starts it, on a procedure grid of its own.
+struct Apply : ErrorKamroTest {
+    Apply() { FA.resize(600, 300); }
+
+    // Scans, marks every cell for insertion or removal and applies.
+    std::int16_t run(bool insert, const DialogSettings& settings = {});
+
+    std::string dialogFile() const { return tp.path("Project1_ErrKamroDialog.frm"); }
+
+    runtime::FlexGrid FA;
+};
+
 // The text of the grid's state cell and its background colour.
 struct Cell {
     std::string text;

@@ -124,7 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"FollowedByAnotherProcedure",
                  {"Sub P()", "a = 1", "End Sub", "", "Sub Q()", "End Sub"},
                  2,
-                 2}),
+                 2},
+        // Alternative declarations share the body after the #End If around them.
+        BodyCase{"AlternativeDeclarations",
+                 {"#If A Then", "Sub P(x)", "#ElseIf C Then", "#If D Then", "Sub P(x, y)", "#Else",
+                  "Sub P(y)", "#End If", "#Else", "Sub P()", "#End If", "a = 1", "End Sub"},
+                 12,
+                 12},
+        // A conditional block that opens in the body or closes after the End line leaves
+        // the body right after the declaration.
+        BodyCase{
+            "ConditionalCodeInTheBody",
+            {"#If A Then", "#End If", "Sub P()", "#If DEBUG Then", "a = 1", "#End If", "End Sub"},
+            4,
+            6},
+        BodyCase{"WholeProcedureUnderIf",
+                 {"#If A Then", "Sub P()", "a = 1", "End Sub", "#End If"},
+                 3,
+                 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Code windows bound to their modules and panes.
 
+#include <QComboBox>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -44,7 +46,12 @@ protected:
 TEST_F(CodeWindow, ShowsTheModuleCaptionedAsTheIdeDoes) {
     QPlainTextEdit& editor = show({"Option Explicit", "Sub Main()", "End Sub"});
     EXPECT_EQ(editor.toPlainText(), "Option Explicit\nSub Main()\nEnd Sub");
-    EXPECT_TRUE(editor.font().fixedPitch() || QFontInfo(editor.font()).fixedPitch());
+    // Whatever fonts the machine has, the code is drawn in one whose characters are equally
+    // wide (the machine's set-up installs one).
+    QFontMetricsF metrics(editor.font());
+    for (QChar c : QStringLiteral("il.W m"))
+        EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('0')))
+            << QString(c).toStdString();
     QMdiSubWindow* sub = subWindowOf(pane().window());
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->windowTitle(), "Project1 - Module1 (Code)");
@@ -139,6 +146,30 @@ TEST_F(CodeWindow, EditsOfAnAddInShowAtOnceWithTheCaretOnItsText) {
     }());
     module().deleteLines(1, module().countOfLines());
     EXPECT_EQ(editor.toPlainText(), "");
+}
+
+TEST_F(CodeWindow, TheProcedureBoxListsEachProcedureOnceAndGoesToItsDeclaration) {
+    show({"Option Explicit", "#If FULL_VERSION Then",
+          "Public Function SetKey(pass() As Byte, Bits As Long, Block As Long) As Long", "#Else",
+          "Public Function SetKey(pass() As Byte, Bits As Long) As Long", "#End If", "End Function",
+          "Public Sub _", "    SplitName()", "End Sub"});
+    QList<QComboBox*> boxes = view->findChildren<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    QComboBox& procedures = *boxes[1];
+    caretTo(5, 1);
+    EXPECT_EQ(procedures.currentText(), "SetKey") << "the alternative declaration is inside it";
+
+    procedures.showPopup();
+    procedures.hidePopup();
+    QStringList names;
+    for (int i = 0; i < procedures.count(); ++i)
+        names << procedures.itemText(i);
+    EXPECT_EQ(names, QStringList({"(Declarations)", "SetKey", "SplitName"}));
+    for (auto [name, line] : {std::pair{"SplitName", 8}, std::pair{"SetKey", 3}}) {
+        procedures.setCurrentIndex(procedures.findText(name));
+        emit procedures.activated(procedures.currentIndex());
+        EXPECT_EQ(caretLine(), line) << name;
+    }
 }
 
 TEST_F(CodeWindow, SelectionRoundTripsOneBased) {

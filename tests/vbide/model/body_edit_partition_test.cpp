@@ -108,6 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
              [](vbide::CodeModule& m) { m.replaceLine(7, "    First = a + _"); }},
         Edit{"ReplaceAContinuationWithABodyLine",
              [](vbide::CodeModule& m) { m.replaceLine(5, "Public Function First()"); }},
+        Edit{"EditAroundAnAlternativeDeclaration",
+             [](vbide::CodeModule& m) {
+                 m.insertLines(16, "#If A Then\r\nSub Last(ByVal a As Long)\r\n#Else");
+                 m.insertLines(20, "#End If");
+                 queries(m);
+                 m.replaceLine(19, "Sub Last(ByVal a As Long, ByVal b As Long)");
+                 m.insertLines(21, "    m = 1");
+                 m.replaceLine(17, "    m = 2");
+             }},
         Edit{"NumberEveryBodyLine",
              [](vbide::CodeModule& m) {
                  for (int line : {7, 11, 14, 17})
