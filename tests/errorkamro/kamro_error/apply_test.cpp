@@ -36,8 +36,6 @@ bool exists(const std::string& path) {
 }
 
 struct Apply : ErrorKamroTest {
-    void SetUp() override { FA.resize(600, 300); }
-
     // Scans, marks every cell for insertion or removal and applies.
     std::int16_t run(bool insert, const DialogSettings& settings = {}) {
         ErrKamro_Scan(FA);
@@ -50,7 +48,7 @@ struct Apply : ErrorKamroTest {
 
     std::string dialogFile() const { return tp.path("Project1_ErrKamroDialog.frm"); }
 
-    runtime::FlexGrid FA;
+    runtime::GridTable FA;
 };
 
 TEST_F(Apply, InsertsNumbersHandlerAndCallStackAndAddsTheDialogForm) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "errorkamro/kamro_error/kamro_error.h"
-#include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "support/model_assertions.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
@@ -52,14 +52,14 @@ struct Cell {
     std::int32_t color;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
-Cell cellAt(runtime::FlexGrid& FA, int row, int col);
+Cell cellAt(const runtime::GridTable& FA, int row, int col);
 std::ostream& operator<<(std::ostream& out, const Cell& cell);
 
 // The row whose column 1 shows text (blanks around it ignored); -1 when none does.
-int rowOf(const runtime::FlexGrid& FA, const std::string& text);
+int rowOf(const runtime::GridTable& FA, const std::string& text);
 
 // Colours the state cells of every procedure row: insert where the cell is empty,
 // remove where it holds an entry of ErrorKamro.
-void markAll(runtime::FlexGrid& FA, bool insert);
+void markAll(runtime::GridTable& FA, bool insert);
 
 }  // namespace kamro_error_testing
