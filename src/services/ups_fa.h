@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers for the grids of the add-in's windows; they work on the grid's table, so
-// they serve a grid on screen and a batch run's table alike.
+// Helpers for the grids of the add-in's windows. Those that only read and write cells
+// take the grid's table, so they serve a batch run's table as well as a grid on screen.
 
 #include <cstdint>
 #include <string>
