@@ -17,7 +17,7 @@
 #include "batch/vbkamro_command.h"
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "generated_project.h"
-#include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "runtime/ui.h"
 #include "services/app_object.h"
 #include "services/ups_fa.h"
@@ -96,7 +96,7 @@ struct Quiet {
     vbkamro::BatchUi ui;
 };
 
-void markEveryEmptyCell(runtime::FlexGrid& FA) {
+void markEveryEmptyCell(runtime::GridTable& FA) {
     for (int row = 1; row < FA.rows(); ++row) {
         if (FA.isGroupRow(row)) continue;
         for (int col :
@@ -110,8 +110,7 @@ void markEveryEmptyCell(runtime::FlexGrid& FA) {
 // Scans and applies over the project loaded into ide.
 void scanAndApply(vbide::model::Ide& ide) {
     setVBInst(&ide);
-    runtime::FlexGrid FA;
-    FA.resize(800, 600);
+    runtime::GridTable FA;
     Kamro_Error::ErrKamro_Scan(FA);
     markEveryEmptyCell(FA);
     std::int16_t result = -1;
@@ -126,8 +125,7 @@ void BM_Scan(benchmark::State& state) {
     ide.open(generated().vbp());
     setVBInst(&ide);
     for (auto _ : state) {
-        runtime::FlexGrid FA;
-        FA.resize(800, 600);
+        runtime::GridTable FA;
         Kamro_Error::ErrKamro_Scan(FA);
         benchmark::DoNotOptimize(FA.rows());
     }

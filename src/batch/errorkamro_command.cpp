@@ -8,7 +8,7 @@
 #include "batch/batch_ui.h"
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "errorkamro/kamro_error/kamro_error_dialog_form.h"
-#include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -115,7 +115,7 @@ bool chosenModule(const ErrorKamroOptions& options, const std::string& module) {
     return false;
 }
 
-std::vector<std::string> moduleRows(const runtime::FlexGrid& FA) {
+std::vector<std::string> moduleRows(const runtime::GridTable& FA) {
     std::vector<std::string> modules;
     for (int row = 1; row < FA.rows(); ++row) {
         if (FA.isGroupRow(row)) modules.push_back(FA.textMatrix(row, colName));
@@ -125,7 +125,7 @@ std::vector<std::string> moduleRows(const runtime::FlexGrid& FA) {
 
 // Insertion asks for every missing part, removal drops every part of ours; cells of
 // the developer's own stay as they are.
-Marked markCells(runtime::FlexGrid& FA, const ErrorKamroOptions& options) {
+Marked markCells(runtime::GridTable& FA, const ErrorKamroOptions& options) {
     Marked marked;
     std::vector<int> columns = chosenColumns(options);
     std::string module;
@@ -247,8 +247,7 @@ int runErrorKamro(const ErrorKamroOptions& options, const std::string& addInFold
     UPs_Ini::Ini_Init(addInFolder + "/VBKAMRO5.INI");
     if (!projectReady()) return kFailed;
 
-    runtime::FlexGrid FA;
-    FA.resize(800, 600);
+    runtime::GridTable FA;
     ErrKamro_Scan(FA);
     if (session.failed) return kFailed;
     std::vector<std::string> modules = moduleRows(FA);

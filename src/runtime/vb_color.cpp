@@ -47,12 +47,17 @@ constexpr std::array<PaletteEntry, 25> kSystemColors = {{
 
 }  // namespace
 
+bool isVbColor(std::int32_t vbColor) {
+    auto value = static_cast<std::uint32_t>(vbColor);
+    // Below the flag the index wraps far out of range.
+    return value <= 0xFFFFFFu || value - 0x80000000u < kSystemColors.size();
+}
+
 QColor toQColor(std::int32_t vbColor) {
+    if (!isVbColor(vbColor)) throw VbError(vberr::InvalidPropertyValue);
     auto value = static_cast<std::uint32_t>(vbColor);
     if (value <= 0xFFFFFFu) return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-    std::uint32_t index = value - 0x80000000u;  // wraps far out of range below the flag
-    if (index >= kSystemColors.size()) throw VbError(vberr::InvalidPropertyValue);
-    const PaletteEntry& entry = kSystemColors[index];
+    const PaletteEntry& entry = kSystemColors[value - 0x80000000u];
     return QGuiApplication::palette().color(entry.group, entry.role);
 }
 

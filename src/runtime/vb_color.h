@@ -52,6 +52,9 @@ inline constexpr std::int32_t vb3DLight = systemColor(22);
 inline constexpr std::int32_t vbInfoText = systemColor(23);
 inline constexpr std::int32_t vbInfoBackground = systemColor(24);
 
+// Whether a value is a VB colour: an RGB long or a system colour. Asks no palette, so
+// it serves where no application with a screen runs.
+bool isVbColor(std::int32_t vbColor);
 // The colour a VB value stands for; system colours come from the application's
 // palette. A value that is neither raises error 380, as VB does for a colour property.
 QColor toQColor(std::int32_t vbColor);

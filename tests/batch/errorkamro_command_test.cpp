@@ -299,7 +299,9 @@ TEST_F(BatchCommand, AProjectThatCannotBeReadIsAnError) {
     EXPECT_EQ(run.err, "vbkamro: cannot read " + project + ": File not found\n");
 }
 
-// The program as a build pipeline runs it: its own folder holds the dialog form.
+// The program as a build pipeline runs it: its own folder holds the dialog form. It
+// runs Qt without the GUI part, where a widget or a font would end it with a message
+// on the error stream, so clean runs also show that it creates neither.
 TEST_F(BatchCommand, TheProgramReportsThroughItsExitCode) {
     writeProject({"Attribute VB_Name = \"Module1\"", "Sub A()", "    x = 1", "End Sub"});
     std::string original = readBytes(path("Module1.bas"));

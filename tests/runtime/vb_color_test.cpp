@@ -39,7 +39,10 @@ TEST(VbColor, SystemColoursFollowThePalette) {
 }
 
 TEST(VbColor, ValuesThatAreNoColourRaiseError380) {
+    EXPECT_TRUE(runtime::isVbColor(runtime::vbWhite));
+    EXPECT_TRUE(runtime::isVbColor(runtime::vbInfoBackground));
     for (std::int32_t bad : {0x01000000, static_cast<std::int32_t>(0x80000019), -1}) {
+        EXPECT_FALSE(runtime::isVbColor(bad)) << bad;
         try {
             runtime::toQColor(bad);
             ADD_FAILURE() << bad;

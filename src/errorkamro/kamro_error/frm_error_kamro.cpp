@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "addin/settings/vbkamro_registry.h"
 #include "errorkamro/kamro_error/dialog_preview.h"
@@ -16,6 +19,7 @@
 #include "runtime/control_array.h"
 #include "runtime/forms.h"
 #include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 #include "services/ups_fa.h"
@@ -57,6 +61,12 @@ QLabel* picture(QWidget& parent) {
     side->setGeometry(16, 28, 160, 300);
     side->setPixmap(errorkamro::wizardPicture(160, 300));
     return side;
+}
+
+// The form's average character width in twips, as the column widths count it.
+int characterWidth(const QWidget& form) {
+    double pixels = QFontMetrics(form.font()).horizontalAdvance(QStringLiteral("abc123"));
+    return static_cast<int>(std::lround(pixels * runtime::FlexGrid::kTwipsPerPixel / 6));
 }
 
 // The colour a state cell gets from a click: the left button asks for the entry, any
@@ -210,6 +220,19 @@ void frmErrorKamro::Form_Load() {
     });
 }
 
+void frmErrorKamro::scanProject() {
+    {
+        PaintingOff paintingOff(*FA);
+        ErrKamro_Scan(FA->table());
+    }
+    runtime::GridTable& table = FA->table();
+    int character = characterWidth(*this);
+    int gridWidth = FA->width() * runtime::FlexGrid::kTwipsPerPixel;
+    table.setColWidth(colName, std::max(0, gridWidth - 40 * character));
+    for (int col : {colLineNo, colOnError, colCallStack})
+        table.setColWidth(col, 10 * character);
+}
+
 void frmErrorKamro::SetStep(std::int16_t step, std::int16_t /*direction*/) {
     runtime::guarded("frmErrorKamro", "SetStep", [&](runtime::Guard&) {
         if (step == 2) finishAllowed_ = false;
@@ -251,7 +274,7 @@ void frmErrorKamro::cmdNav_Click(int index) {
             case 4: {
                 ErrKamro_Einst2Temp();
                 std::int16_t result = -1;
-                g([&] { ErrKamro_Apply(*FA, result); });
+                g([&] { ErrKamro_Apply(FA->table(), result); });
                 if (result != -1) accept();
                 break;
             }
@@ -309,15 +332,16 @@ void frmErrorKamro::cmdTesten_Click() {
 
 void frmErrorKamro::FA_MouseMove(int, int, int, int) {
     runtime::guarded("frmErrorKamro", "FA_MouseMove", [&](runtime::Guard& g) {
+        const runtime::GridTable& table = FA->table();
         int row = FA->mouseRow();
         int col = FA->mouseCol();
         int icon = -1;
         if (row >= 0 && col >= 0) {
-            bool procedureRow = row > 0 && !FA->isGroupRow(row);
+            bool procedureRow = row > 0 && !table.isGroupRow(row);
             if (!procedureRow || col == colName) {
                 icon = 0;
             } else if (col >= colLineNo && col <= colCallStack) {
-                std::string text = FA->textMatrix(row, col);
+                std::string text = table.textMatrix(row, col);
                 if (text.empty()) icon = 1;
                 if (text == kStateErrKamro) icon = 2;
             }
@@ -354,14 +378,15 @@ void frmErrorKamro::markCells(int row, int col, int button) {
         runtime::ui().beep();
         return;
     }
+    runtime::GridTable& table = FA->table();
     int firstRow = row;
     int lastRow = row;
-    if (row == 0 || FA->isGroupRow(row)) {
+    if (row == 0 || table.isGroupRow(row)) {
         firstRow = row + 1;
-        lastRow = FA->rows() - 1;
+        lastRow = table.rows() - 1;
         if (row != 0) {
-            for (int next = firstRow; next < FA->rows(); ++next) {
-                if (FA->isGroupRow(next)) {
+            for (int next = firstRow; next < table.rows(); ++next) {
+                if (table.isGroupRow(next)) {
                     lastRow = next - 1;
                     break;
                 }
@@ -370,10 +395,10 @@ void frmErrorKamro::markCells(int row, int col, int button) {
     }
     PaintingOff paintingOff(*FA);
     for (int r = firstRow; r <= lastRow; ++r) {
-        if (FA->isGroupRow(r)) continue;
+        if (table.isGroupRow(r)) continue;
         for (int c = firstCol; c <= lastCol; ++c) {
-            std::string text = FA->textMatrix(r, c);
-            UPs_FA::FA__SetText(*FA, text, r, c, clickedColor(text, button), runtime::vbBlack);
+            std::string text = table.textMatrix(r, c);
+            UPs_FA::FA__SetText(table, text, r, c, clickedColor(text, button), runtime::vbBlack);
         }
     }
 }

@@ -28,6 +28,9 @@ public:
 
     frmErrorKamro();
 
+    // Runs ErrKamro_Scan on the grid and sizes its visible columns in the wizard's font.
+    void scanProject();
+
     // Shows step (0 to 3); direction (0 start, 1 back, 2 next) changes nothing.
     void SetStep(std::int16_t step, std::int16_t direction);
     void SetNavBtns(std::int16_t step);

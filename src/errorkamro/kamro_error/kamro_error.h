@@ -15,7 +15,7 @@
 #include "vbide/api/enums.h"
 
 namespace runtime {
-class FlexGrid;
+class GridTable;
 }
 
 namespace vbide {
@@ -83,16 +83,17 @@ void loadDisplaySettings();
 // user wants to go on although a module is locked. False after telling the user.
 bool projectReady();
 
-// Fills the grid with the active project's modules and procedures and their states.
-void ErrKamro_Scan(runtime::FlexGrid& FA);
+// Fills the grid's table with the active project's modules and procedures and their
+// states. The widths of the visible columns are left to the window that shows it.
+void ErrKamro_Scan(runtime::GridTable& FA);
 
 // Whether the project keeps (white) or gets (red) any entry after the apply run.
-bool entriesRemain(runtime::FlexGrid& FA);
+bool entriesRemain(const runtime::GridTable& FA);
 
 // Carries out the grid's red and blue cells, writing the display settings into the
 // project's dialog form (adding the form when entries remain). result is -1 unless the
 // run got to its end.
-void ErrKamro_Apply(runtime::FlexGrid& FA, std::int16_t& result);
+void ErrKamro_Apply(const runtime::GridTable& FA, std::int16_t& result);
 
 // Sets the first and last body line of the current procedure.
 void ErrKamro_FirstLast();

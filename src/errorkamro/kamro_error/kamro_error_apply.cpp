@@ -1,7 +1,7 @@
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "errorkamro/kamro_error/kamro_error_dialog_form.h"
 #include "errorkamro/kamro_error/kamro_error_ide.h"
-#include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
@@ -28,14 +28,14 @@ struct RowStates {
     }
 };
 
-RowStates rowStates(runtime::FlexGrid& FA, int row) {
+RowStates rowStates(const runtime::GridTable& FA, int row) {
     return {stateCell(FA, row, colLineNo), stateCell(FA, row, colOnError),
             stateCell(FA, row, colCallStack)};
 }
 
 // The procedure of the row; its component's code module is looked up when the
 // component differs from the previous row's.
-void loadCurrentProcedure(runtime::FlexGrid& FA, int row, vbide::VBProject& project) {
+void loadCurrentProcedure(const runtime::GridTable& FA, int row, vbide::VBProject& project) {
     CurrentProcedure& current = currentProcedure();
     std::string component = FA.textMatrix(row, colComponent);
     if (component != current.component || !current.module) {
@@ -70,7 +70,7 @@ bool writeSettings(runtime::Guard& g, vbide::VBComponent& form) {
 
 }  // namespace
 
-bool entriesRemain(runtime::FlexGrid& FA) {
+bool entriesRemain(const runtime::GridTable& FA) {
     for (int row = 1; row < FA.rows(); ++row) {
         if (FA.isGroupRow(row)) continue;
         RowStates states = rowStates(FA, row);
@@ -87,7 +87,7 @@ CurrentProcedure& currentProcedure() {
     return current;
 }
 
-void ErrKamro_Apply(runtime::FlexGrid& FA, std::int16_t& result) {
+void ErrKamro_Apply(const runtime::GridTable& FA, std::int16_t& result) {
     result = -1;
     runtime::guarded("Kamro_Error", "ErrKamro_Apply", [&](runtime::Guard& g) {
         bool remain = g([&] { return entriesRemain(FA); });

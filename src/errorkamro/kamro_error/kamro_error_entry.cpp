@@ -7,6 +7,7 @@
 #include "runtime/ansi.h"
 #include "runtime/forms.h"
 #include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 #include "services/ups_wizard.h"
@@ -75,8 +76,8 @@ void ErrorKamro() {
         if (!project) return;
         WizardLoaded loaded;
         frmErrorKamro& wizard = loaded.wizard;
-        ErrKamro_Scan(*wizard.FA);
-        if (wizard.FA->rows() <= 1) {
+        wizard.scanProject();
+        if (wizard.FA->table().rows() <= 1) {
             runtime::ui().beep();
             runtime::ui().msgBox("Active project has no modules containing code !");
             return;

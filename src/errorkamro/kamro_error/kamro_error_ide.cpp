@@ -1,10 +1,12 @@
 #include "errorkamro/kamro_error/kamro_error_ide.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "runtime/forms.h"
 #include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "services/prozbalken.h"
@@ -53,10 +55,8 @@ std::string declarationText(const vbide::CodeModule& module, int line, std::stri
     return text;
 }
 
-StateCell stateCell(runtime::FlexGrid& FA, int row, int col) {
-    FA.setRow(row);
-    FA.setCol(col);
-    return {FA.text(), FA.cellBackColor()};
+StateCell stateCell(const runtime::GridTable& FA, int row, int col) {
+    return {FA.textMatrix(row, col), FA.cellBackColor(row, col)};
 }
 
 PaintingOff::PaintingOff(runtime::FlexGrid& FA) : FA_(FA), redraw_(FA.redraw()) {
@@ -67,19 +67,20 @@ PaintingOff::~PaintingOff() {
     FA_.setRedraw(redraw_);
 }
 
-ProgressWindow::ProgressWindow(const std::string& title) {
-    runtime::Forms::get<ProzBalken>().Zeigen(title);
+ProgressWindow::ProgressWindow(const std::string& title)
+    : onScreen_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (onScreen_) runtime::Forms::get<ProzBalken>().Zeigen(title);
 }
 
 ProgressWindow::~ProgressWindow() {
-    runtime::Forms::get<ProzBalken>().Del();
+    if (onScreen_) runtime::Forms::get<ProzBalken>().Del();
 }
 
 void ProgressWindow::setValue(double percent) {
     std::int16_t value = vb::CInt(percent);
     if (value == shown_) return;
     shown_ = value;
-    runtime::Forms::get<ProzBalken>().SetValue(value);
+    if (onScreen_) runtime::Forms::get<ProzBalken>().SetValue(value);
 }
 
 }  // namespace Kamro_Error

@@ -13,7 +13,8 @@
 
 namespace runtime {
 class FlexGrid;
-}
+class GridTable;
+}  // namespace runtime
 
 namespace Kamro_Error {
 
@@ -49,12 +50,12 @@ private:
 // off and joint put in its place.
 std::string declarationText(const vbide::CodeModule& module, int line, std::string_view joint);
 
-// A state cell of the grid; reading its colour makes it the grid's current cell.
+// A state cell of the grid.
 struct StateCell {
     std::string text;
     std::int32_t color = 0;
 };
-StateCell stateCell(runtime::FlexGrid& FA, int row, int col);
+StateCell stateCell(const runtime::GridTable& FA, int row, int col);
 
 // The grid paints nothing new for as long as the object lives: many cells change at
 // once, and one repaint at the end is far cheaper than one for each.
@@ -71,7 +72,8 @@ private:
 };
 
 // The progress window on screen for as long as the object lives; it shows a new value
-// only when the whole percentage changes.
+// only when the whole percentage changes. A program without windows (the batch
+// command) shows no progress.
 class ProgressWindow {
 public:
     explicit ProgressWindow(const std::string& title = {});
@@ -82,6 +84,7 @@ public:
     void setValue(double percent);
 
 private:
+    bool onScreen_;
     std::int16_t shown_ = 0;
 };
 

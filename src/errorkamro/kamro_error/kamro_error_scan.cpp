@@ -1,11 +1,9 @@
-#include <QFontMetrics>
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "errorkamro/kamro_error/code_patterns.h"
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "errorkamro/kamro_error/kamro_error_ide.h"
-#include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -18,14 +16,8 @@ namespace {
 
 constexpr std::string_view kGeneratedHandlerLabel = "ErrKamro_OnError";
 
-// The form's average character width in twips, as the column widths count it.
-int characterWidth(const runtime::FlexGrid& FA) {
-    QFontMetrics metrics(FA.window()->font());
-    double pixels = metrics.horizontalAdvance(QStringLiteral("abc123"));
-    return static_cast<int>(std::lround(pixels * runtime::FlexGrid::kTwipsPerPixel / 6));
-}
-
-void setUpGrid(runtime::FlexGrid& FA) {
+// The visible columns' widths depend on the window's font; the window sets them.
+void setUpGrid(runtime::GridTable& FA) {
     FA.setRows(1);
     FA.setCols(gridColumns);
     FA.setFixedRows(1);
@@ -33,13 +25,7 @@ void setUpGrid(runtime::FlexGrid& FA) {
     // Cells never coloured read as white: "keep" or "leave absent".
     FA.setBackColor(kKeepColor);
     FA.setFormatString("|<Module/Procedure|^LineNo|OnError|^CallStack");
-    int character = characterWidth(FA);
-    int gridWidth = FA.width() * runtime::FlexGrid::kTwipsPerPixel;
-    FA.setColWidth(0, 0);
-    FA.setColWidth(colName, std::max(0, gridWidth - 40 * character));
-    for (int col : {colLineNo, colOnError, colCallStack})
-        FA.setColWidth(col, 10 * character);
-    for (int col : {colComponent, colProcName, colKind, colKindWord})
+    for (int col : {0, int{colComponent}, int{colProcName}, int{colKind}, int{colKindWord}})
         FA.setColWidth(col, 0);
 }
 
@@ -80,7 +66,7 @@ struct ProcedureStates {
         if (errorkamro::holdsCallStackCall(logicalLine)) callStack = kStateErrKamro;
     }
 
-    void write(runtime::FlexGrid& FA, int row) const {
+    void write(runtime::GridTable& FA, int row) const {
         auto put = [&](const std::string& state, int col) {
             if (state.empty()) return;
             UPs_FA::FA__SetText(FA, state, row, col, state == kStateUser ? kUserColor : kKeepColor,
@@ -92,14 +78,14 @@ struct ProcedureStates {
     }
 };
 
-void addProcedureRow(runtime::FlexGrid& FA, const vbide::CodeModule& module,
+void addProcedureRow(runtime::GridTable& FA, const vbide::CodeModule& module,
                      const std::string& component, const vbide::ProcedureRef& proc) {
     std::string kind = std::to_string(static_cast<int>(proc.kind));
     FA.addItem("\t     " + proc.name + UPs_Wizard::procKindSuffix(proc.kind) + "\t\t\t\t" +
                component + "\t" + proc.name + "\t" + kind + "\t" + kindWordOf(module, proc));
 }
 
-void scanProcedures(runtime::FlexGrid& FA, runtime::Guard& g, const vbide::CodeModule& module,
+void scanProcedures(runtime::GridTable& FA, runtime::Guard& g, const vbide::CodeModule& module,
                     const std::string& component) {
     int last = g([&] { return module.countOfLines(); });
     int first = g([&] { return module.countOfDeclarationLines(); }) + 1;
@@ -141,9 +127,8 @@ const vbide::CodeModule* moduleToScan(vbide::VBComponent& component) {
 
 }  // namespace
 
-void ErrKamro_Scan(runtime::FlexGrid& FA) {
+void ErrKamro_Scan(runtime::GridTable& FA) {
     runtime::guarded("Kamro_Error", "ErrKamro_Scan", [&](runtime::Guard& g) {
-        PaintingOff paintingOff(FA);
         g([&] { setUpGrid(FA); });
         ProgressWindow progress;
         vbide::VBComponents* components = g([&] { return &activeProject().vbComponents(); });

@@ -57,18 +57,18 @@ void FlexGrid::raiseMouse(void (FlexGrid::*signal)(int, int, int, int), int butt
 // A press on a scrollable cell makes it current; on a row's fixed cell it selects the
 // whole row. Fixed rows select nothing.
 void FlexGrid::pressCell(int row, int col) {
-    if (row < fixedRows_ || row < 0 || col < 0) return;
-    draggingRows_ = col < fixedCols_;
+    if (row < table_.fixedRows() || row < 0 || col < 0) return;
+    draggingRows_ = col < table_.fixedCols();
     if (!draggingRows_)
-        moveCurrent(row, col, row, col);
-    else if (cols() > fixedCols_)
-        moveCurrent(row, fixedCols_, row, cols() - 1);
+        table_.select(row, col, row, col);
+    else if (table_.cols() > table_.fixedCols())
+        table_.select(row, table_.fixedCols(), row, table_.cols() - 1);
 }
 
 void FlexGrid::dragTo(int row, int col) {
-    int rowSel = row >= fixedRows_ ? row : rowSel_;
-    int colSel = draggingRows_ || col < fixedCols_ ? colSel_ : col;
-    if (rowSel >= 0 && colSel >= 0) moveCurrent(row_, col_, rowSel, colSel);
+    int rowSel = row >= table_.fixedRows() ? row : table_.rowSel();
+    int colSel = draggingRows_ || col < table_.fixedCols() ? table_.colSel() : col;
+    if (rowSel >= 0 && colSel >= 0) table_.select(table_.row(), table_.col(), rowSel, colSel);
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
@@ -80,7 +80,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
         mouseCol_ = colAt(at.x());
         setFocus(Qt::MouseFocusReason);
         pressCell(mouseRow_, mouseCol_);
-        dragging_ = event->button() == Qt::LeftButton && mouseRow_ >= fixedRows_;
+        dragging_ = event->button() == Qt::LeftButton && mouseRow_ >= table_.fixedRows();
         raiseMouse(&FlexGrid::mouseDown, vbMouseButtons(event->button()), *event);
     });
 }
@@ -117,7 +117,7 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
         mouseRow_ = rowAt(at.y());
         mouseCol_ = colAt(at.x());
         emit dblClick();
-        if (mouseRow_ == row_ && mouseCol_ == col_) editCell();
+        if (mouseRow_ == table_.row() && mouseCol_ == table_.col()) editCell();
     });
 }
 
@@ -156,13 +156,13 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
 // over the scrollable cells, passing over hidden rows and columns; with Shift they
 // move the selection's far corner instead.
 bool FlexGrid::navigate(const QKeyEvent& event) {
-    if (rows() <= fixedRows_ || cols() <= fixedCols_) return false;
+    if (table_.rows() <= table_.fixedRows() || table_.cols() <= table_.fixedCols()) return false;
     bool extend = event.modifiers() & Qt::ShiftModifier;
     bool control = event.modifiers() & Qt::ControlModifier;
-    int fromRow = extend ? rowSel_ : row_;
-    int fromCol = extend ? colSel_ : col_;
-    int row = std::max(fromRow, fixedRows_);
-    int col = std::max(fromCol, fixedCols_);
+    int fromRow = extend ? table_.rowSel() : table_.row();
+    int fromCol = extend ? table_.colSel() : table_.col();
+    int row = std::max(fromRow, table_.fixedRows());
+    int col = std::max(fromCol, table_.fixedCols());
     int page = verticalScrollBar()->pageStep();
     switch (event.key()) {
         case Qt::Key_Up:
@@ -185,58 +185,60 @@ bool FlexGrid::navigate(const QKeyEvent& event) {
             break;
         case Qt::Key_Home:
             if (control)
-                row = stepRow(fixedRows_ - 1, 1);
+                row = stepRow(table_.fixedRows() - 1, 1);
             else
-                col = stepCol(fixedCols_ - 1, 1);
+                col = stepCol(table_.fixedCols() - 1, 1);
             break;
         case Qt::Key_End:
             if (control)
-                row = stepRow(rows(), -1);
+                row = stepRow(table_.rows(), -1);
             else
-                col = stepCol(cols(), -1);
+                col = stepCol(table_.cols(), -1);
             break;
         default:
             return false;
     }
     if (extend)
-        moveCurrent(row_, col_, row, col);
+        table_.select(table_.row(), table_.col(), row, col);
     else
-        moveCurrent(row, col, row, col);
+        table_.select(row, col, row, col);
     ensureVisible(row, col);
     return true;
 }
 
 int FlexGrid::stepRow(int from, int delta) const {
-    return stepOverHidden(from, delta, fixedRows_, rows() - 1,
+    return stepOverHidden(from, delta, table_.fixedRows(), table_.rows() - 1,
                           [this](int row) { return rowHeightPixels(row) > 0; });
 }
 
 int FlexGrid::stepCol(int from, int delta) const {
-    return stepOverHidden(from, delta, fixedCols_, cols() - 1,
+    return stepOverHidden(from, delta, table_.fixedCols(), table_.cols() - 1,
                           [this](int col) { return colWidthPixels(col) > 0; });
 }
 
 void FlexGrid::editCell() {
-    if (row_ >= 0 && col_ >= 0) startEdit(fromAnsi(cell(row_, col_).text), true);
+    if (table_.row() >= 0 && table_.col() >= 0) startEdit(fromAnsi(table_.text()), true);
 }
 
 void FlexGrid::startEdit(const QString& text, bool selectAll) {
-    if (!editable_ || editing_ || row_ < fixedRows_ || col_ < fixedCols_) return;
-    ensureVisible(row_, col_);
+    int row = table_.row();
+    int col = table_.col();
+    if (!editable_ || editing_ || row < table_.fixedRows() || col < table_.fixedCols()) return;
+    ensureVisible(row, col);
     if (!editor_) {
         editor_ = new QLineEdit(viewport());
         editor_->setFrame(false);
         editor_->installEventFilter(this);
     }
     editing_ = true;
-    editRow_ = row_;
-    editCol_ = col_;
+    editRow_ = row;
+    editCol_ = col;
     editor_->setText(text);
     if (selectAll)
         editor_->selectAll();
     else
         editor_->end(false);
-    editor_->setGeometry(cellRect(row_, col_).adjusted(0, 0, -1, -1));
+    editor_->setGeometry(cellRect(row, col).adjusted(0, 0, -1, -1));
     editor_->show();
     // Whoever gives the grid the focus now means the cell being edited.
     setFocusProxy(editor_);
@@ -256,8 +258,8 @@ void FlexGrid::finishEdit(bool keep) {
     if (hadFocus) setFocus(Qt::OtherFocusReason);
     refresh();
     // The row may have been removed while the editor was open.
-    if (!keep || row >= rows() || col >= cols()) return;
-    cell(row, col).text = toAnsi(typed);
+    if (!keep || row >= table_.rows() || col >= table_.cols()) return;
+    table_.setTextMatrix(row, col, toAnsi(typed));
     shielded("AfterEdit", [&] { emit afterEdit(row, col); });
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/ansi.h"
 #include "runtime/grid/flex_grid.h"
 #include "runtime/vb_color.h"
+#include "runtime/vb_error.h"
 
 namespace runtime {
 
@@ -41,10 +42,10 @@ int itemAt(const std::vector<int>& starts, int first, int position) {
 }
 
 Qt::Alignment textAlignment(int alignment, const QString& text) {
-    if (alignment == FlexGrid::flexAlignGeneral) {
+    if (alignment == GridTable::flexAlignGeneral) {
         bool number = false;
         QLocale::c().toDouble(text.trimmed(), &number);
-        alignment = number ? FlexGrid::flexAlignRightCenter : FlexGrid::flexAlignLeftCenter;
+        alignment = number ? GridTable::flexAlignRightCenter : GridTable::flexAlignLeftCenter;
     }
     static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
@@ -58,25 +59,42 @@ int FlexGrid::defaultRowHeightPixels() const {
 }
 
 int FlexGrid::rowHeightPixels(int row) const {
-    int twips = rows_[row].height;
+    int twips = table_.rowHeight(row);
     return twips >= 0 ? pixelsOf(twips) : defaultRowHeightPixels();
 }
 
+// A column captioned by the format string is as wide as its caption until a width is
+// set for it.
 int FlexGrid::colWidthPixels(int col) const {
-    int twips = columns_[col].width;
-    return twips >= 0 ? pixelsOf(twips) : kDefaultColWidthPixels;
+    int twips = table_.colWidth(col);
+    if (twips >= 0) return pixelsOf(twips);
+    const std::string& caption = table_.captionToFit(col);
+    if (caption.empty()) return kDefaultColWidthPixels;
+    return QFontMetrics(font()).horizontalAdvance(fromAnsi(caption)) + 2 * kTextPadding + 1;
+}
+
+int FlexGrid::shownColWidth(int col) const {
+    int twips = table_.colWidth(col);
+    return twips >= 0 ? twips : colWidthPixels(col) * kTwipsPerPixel;
+}
+
+int FlexGrid::shownRowHeight(int row) const {
+    int twips = table_.rowHeight(row);
+    return twips >= 0 ? twips : rowHeightPixels(row) * kTwipsPerPixel;
 }
 
 void FlexGrid::ensurePositions() const {
     if (!positionsDirty_) return;
     int defaultHeight = defaultRowHeightPixels();
-    rowTops_.assign(rows_.size() + 1, 0);
-    for (std::size_t row = 0; row < rows_.size(); ++row) {
-        int twips = rows_[row].height;
+    int rows = table_.rows();
+    rowTops_.assign(rows + 1, 0);
+    for (int row = 0; row < rows; ++row) {
+        int twips = table_.rowHeight(row);
         rowTops_[row + 1] = rowTops_[row] + (twips >= 0 ? pixelsOf(twips) : defaultHeight);
     }
-    colLefts_.assign(columns_.size() + 1, 0);
-    for (int col = 0; col < cols(); ++col)
+    int cols = table_.cols();
+    colLefts_.assign(cols + 1, 0);
+    for (int col = 0; col < cols; ++col)
         colLefts_[col + 1] = colLefts_[col] + colWidthPixels(col);
     positionsDirty_ = false;
 }
@@ -99,44 +117,50 @@ void FlexGrid::scheduleLayout() {
 void FlexGrid::syncScrollBars() {
     ensurePositions();
     QSize area = viewport()->size();
-    int lastTop = lastFirstItem(rowTops_, fixedRows_, rows(), area.height());
-    verticalScrollBar()->setRange(0, lastTop - fixedRows_);
-    verticalScrollBar()->setPageStep(std::max(1, rows() - lastTop));
-    int lastLeft = lastFirstItem(colLefts_, fixedCols_, cols(), area.width());
-    horizontalScrollBar()->setRange(0, lastLeft - fixedCols_);
-    horizontalScrollBar()->setPageStep(std::max(1, cols() - lastLeft));
+    int rows = table_.rows();
+    int fixedRows = table_.fixedRows();
+    int lastTop = lastFirstItem(rowTops_, fixedRows, rows, area.height());
+    verticalScrollBar()->setRange(0, lastTop - fixedRows);
+    verticalScrollBar()->setPageStep(std::max(1, rows - lastTop));
+    int cols = table_.cols();
+    int fixedCols = table_.fixedCols();
+    int lastLeft = lastFirstItem(colLefts_, fixedCols, cols, area.width());
+    horizontalScrollBar()->setRange(0, lastLeft - fixedCols);
+    horizontalScrollBar()->setPageStep(std::max(1, cols - lastLeft));
 }
 
 int FlexGrid::topRow() const {
-    return std::clamp(fixedRows_ + verticalScrollBar()->value(), fixedRows_,
-                      std::max(fixedRows_, rows() - 1));
+    int fixed = table_.fixedRows();
+    return std::clamp(fixed + verticalScrollBar()->value(), fixed,
+                      std::max(fixed, table_.rows() - 1));
 }
 
 void FlexGrid::setTopRow(int row) {
     syncScrollBars();
-    verticalScrollBar()->setValue(row - fixedRows_);
+    verticalScrollBar()->setValue(row - table_.fixedRows());
 }
 
 int FlexGrid::leftCol() const {
-    return std::clamp(fixedCols_ + horizontalScrollBar()->value(), fixedCols_,
-                      std::max(fixedCols_, cols() - 1));
+    int fixed = table_.fixedCols();
+    return std::clamp(fixed + horizontalScrollBar()->value(), fixed,
+                      std::max(fixed, table_.cols() - 1));
 }
 
 void FlexGrid::setLeftCol(int col) {
     syncScrollBars();
-    horizontalScrollBar()->setValue(col - fixedCols_);
+    horizontalScrollBar()->setValue(col - table_.fixedCols());
 }
 
 int FlexGrid::rowY(int row) const {
     ensurePositions();
-    return row < fixedRows_ ? rowTops_[row]
-                            : rowTops_[row] - rowTops_[topRow()] + rowTops_[fixedRows_];
+    int fixed = table_.fixedRows();
+    return row < fixed ? rowTops_[row] : rowTops_[row] - rowTops_[topRow()] + rowTops_[fixed];
 }
 
 int FlexGrid::colX(int col) const {
     ensurePositions();
-    return col < fixedCols_ ? colLefts_[col]
-                            : colLefts_[col] - colLefts_[leftCol()] + colLefts_[fixedCols_];
+    int fixed = table_.fixedCols();
+    return col < fixed ? colLefts_[col] : colLefts_[col] - colLefts_[leftCol()] + colLefts_[fixed];
 }
 
 QRect FlexGrid::cellRect(int row, int col) const {
@@ -146,7 +170,7 @@ QRect FlexGrid::cellRect(int row, int col) const {
 
 int FlexGrid::rowAt(int y) const {
     ensurePositions();
-    int fixedHeight = rowTops_[fixedRows_];
+    int fixedHeight = rowTops_[table_.fixedRows()];
     if (y < fixedHeight) return itemAt(rowTops_, 0, y);
     int top = topRow();
     return itemAt(rowTops_, top, y - fixedHeight + rowTops_[top]);
@@ -154,7 +178,7 @@ int FlexGrid::rowAt(int y) const {
 
 int FlexGrid::colAt(int x) const {
     ensurePositions();
-    int fixedWidth = colLefts_[fixedCols_];
+    int fixedWidth = colLefts_[table_.fixedCols()];
     if (x < fixedWidth) return itemAt(colLefts_, 0, x);
     int left = leftCol();
     return itemAt(colLefts_, left, x - fixedWidth + colLefts_[left]);
@@ -163,26 +187,30 @@ int FlexGrid::colAt(int x) const {
 void FlexGrid::ensureVisible(int row, int col) {
     syncScrollBars();
     QSize area = viewport()->size();
-    if (row >= fixedRows_) {
+    int fixedRows = table_.fixedRows();
+    if (row >= fixedRows) {
         int top = std::min(topRow(), row);
-        int available = area.height() - rowTops_[fixedRows_];
+        int available = area.height() - rowTops_[fixedRows];
         while (top < row && rowTops_[row + 1] - rowTops_[top] > available)
             ++top;
-        verticalScrollBar()->setValue(top - fixedRows_);
+        verticalScrollBar()->setValue(top - fixedRows);
     }
-    if (col >= fixedCols_) {
+    int fixedCols = table_.fixedCols();
+    if (col >= fixedCols) {
         int left = std::min(leftCol(), col);
-        int available = area.width() - colLefts_[fixedCols_];
+        int available = area.width() - colLefts_[fixedCols];
         while (left < col && colLefts_[col + 1] - colLefts_[left] > available)
             ++left;
-        horizontalScrollBar()->setValue(left - fixedCols_);
+        horizontalScrollBar()->setValue(left - fixedCols);
     }
 }
 
 QRect FlexGrid::currentCellArea() {
-    requireCurrent();
-    ensureVisible(row_, col_);
-    return cellRect(row_, col_).translated(viewport()->geometry().topLeft());
+    int row = table_.row();
+    int col = table_.col();
+    if (row < 0 || col < 0) throw VbError(vberr::InvalidPropertyValue);
+    ensureVisible(row, col);
+    return cellRect(row, col).translated(viewport()->geometry().topLeft());
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event) {
@@ -218,7 +246,7 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
     shielded("Paint", [&] {
         QPainter painter(viewport());
         if (!redraw_ && !frozen_.isNull()) {
-            painter.fillRect(event->rect(), toQColor(backColorBkg_));
+            painter.fillRect(event->rect(), toQColor(table_.backColorBkg()));
             painter.drawPixmap(0, 0, frozen_);
             return;
         }
@@ -227,31 +255,33 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
 }
 
 bool FlexGrid::isHighlighted(int row, int col) const {
-    if (highLight_ == flexHighlightNever || row_ < 0 || col_ < 0) return false;
+    int currentRow = table_.row();
+    int currentCol = table_.col();
+    if (highLight_ == flexHighlightNever || currentRow < 0 || currentCol < 0) return false;
     if (highLight_ == flexHighlightWithFocus && !hasFocus()) return false;
-    Range range = selection();
+    GridTable::Range range = table_.selection();
     if (row < range.top || row > range.bottom || col < range.left || col > range.right) {
         return false;
     }
     // The current cell shows its focus frame instead, as long as it has one.
-    return row != row_ || col != col_ || focusRect_ == flexFocusNone;
+    return row != currentRow || col != currentCol || focusRect_ == flexFocusNone;
 }
 
 void FlexGrid::paintGrid(QPainter& painter, const QRect& area) const {
     ensurePositions();
-    painter.fillRect(area, toQColor(backColorBkg_));
+    painter.fillRect(area, toQColor(table_.backColorBkg()));
     QSize size = viewport()->size();
 
     std::vector<int> visibleRows;
-    for (int row = 0; row < fixedRows_; ++row)
+    for (int row = 0; row < table_.fixedRows(); ++row)
         visibleRows.push_back(row);
-    for (int row = topRow(); row < rows() && rowY(row) < size.height(); ++row) {
+    for (int row = topRow(); row < table_.rows() && rowY(row) < size.height(); ++row) {
         visibleRows.push_back(row);
     }
     std::vector<int> visibleCols;
-    for (int col = 0; col < fixedCols_; ++col)
+    for (int col = 0; col < table_.fixedCols(); ++col)
         visibleCols.push_back(col);
-    for (int col = leftCol(); col < cols() && colX(col) < size.width(); ++col) {
+    for (int col = leftCol(); col < table_.cols() && colX(col) < size.width(); ++col) {
         visibleCols.push_back(col);
     }
     if (visibleCols.empty()) return;
@@ -259,7 +289,7 @@ void FlexGrid::paintGrid(QPainter& painter, const QRect& area) const {
                 colLefts_[visibleCols.back()] - 1;
 
     for (int row : visibleRows) {
-        if (rows_[row].group) {
+        if (table_.isGroupRow(row)) {
             QRect band(0, rowY(row), right + 1, rowTops_[row + 1] - rowTops_[row]);
             if (band.height() > 0 && band.intersects(area)) paintGroupRow(painter, row, band);
             continue;
@@ -273,58 +303,60 @@ void FlexGrid::paintGrid(QPainter& painter, const QRect& area) const {
 }
 
 void FlexGrid::paintCell(QPainter& painter, int row, int col, const QRect& rect) const {
-    const Cell& item = cell(row, col);
-    bool fixed = isFixed(row, col);
-    std::int32_t back = item.backColor.value_or(fixed ? backColorFixed_ : backColor_);
-    std::int32_t fore = item.foreColor.value_or(fixed ? foreColorFixed_ : foreColor_);
+    bool fixed = table_.isFixed(row, col);
+    std::int32_t back = table_.cellBackColor(row, col);
+    std::int32_t fore = table_.cellForeColor(row, col);
     if (!fixed && isHighlighted(row, col)) {
-        back = backColorSel_;
-        fore = foreColorSel_;
+        back = table_.backColorSel();
+        fore = table_.foreColorSel();
     }
     painter.fillRect(rect, toQColor(back));
-    painter.setPen(toQColor(fixed ? gridColorFixed_ : gridColor_));
+    painter.setPen(toQColor(fixed ? table_.gridColorFixed() : table_.gridColor()));
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    if (item.text.empty()) return;
+    std::string ansi = table_.textMatrix(row, col);
+    if (ansi.empty()) return;
 
-    QString text = fromAnsi(item.text);
+    QString text = fromAnsi(ansi);
     QFont cellFont = font();
-    cellFont.setBold(item.bold);
+    cellFont.setBold(table_.cellFontBold(row, col));
     painter.setFont(cellFont);
     painter.setPen(toQColor(fore));
     QRect textRect = rect.adjusted(kTextPadding, 0, -kTextPadding - 1, -1);
-    painter.drawText(textRect, textAlignment(columns_[col].alignment, text) | Qt::TextSingleLine,
+    painter.drawText(textRect, textAlignment(table_.colAlignment(col), text) | Qt::TextSingleLine,
                      text);
 }
 
 void FlexGrid::paintGroupRow(QPainter& painter, int row, const QRect& band) const {
-    painter.fillRect(band, toQColor(backColorFixed_));
-    painter.setPen(toQColor(gridColorFixed_));
+    painter.fillRect(band, toQColor(table_.backColorFixed()));
+    painter.setPen(toQColor(table_.gridColorFixed()));
     painter.drawLine(band.bottomLeft(), band.bottomRight());
 
-    int textCol = std::min(1, cols() - 1);
-    const std::string& text = cell(row, textCol).text;
+    int textCol = std::min(1, table_.cols() - 1);
+    std::string text = table_.textMatrix(row, textCol);
     if (text.empty()) return;
     QRect textRect = band.adjusted(0, 0, -kTextPadding - 1, -1);
     textRect.setLeft(cellRect(row, textCol).left() + kTextPadding);
     // A scrolled-away caption must not be drawn over the fixed columns.
-    int clipLeft = textCol >= fixedCols_ ? colLefts_[fixedCols_] : 0;
+    int clipLeft = textCol >= table_.fixedCols() ? colLefts_[table_.fixedCols()] : 0;
     painter.save();
     painter.setClipRect(QRect(QPoint(clipLeft, band.top()), band.bottomRight()));
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.setPen(toQColor(foreColorFixed_));
+    painter.setPen(toQColor(table_.foreColorFixed()));
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      fromAnsi(text));
     painter.restore();
 }
 
 void FlexGrid::paintFocus(QPainter& painter) const {
-    if (focusRect_ == flexFocusNone || editing_ || row_ < 0 || col_ < 0 || !hasFocus()) return;
-    QRect rect = cellRect(row_, col_);
+    int row = table_.row();
+    int col = table_.col();
+    if (focusRect_ == flexFocusNone || editing_ || row < 0 || col < 0 || !hasFocus()) return;
+    QRect rect = cellRect(row, col);
     if (rect.width() < 4 || rect.height() < 4) return;
-    QPen pen(toQColor(foreColor_));
+    QPen pen(toQColor(table_.foreColor()));
     if (focusRect_ == flexFocusLight)
         pen.setStyle(Qt::DotLine);
     else

@@ -10,6 +10,7 @@
 #include "errorkamro/kamro_error/frm_error_kamro.h"
 #include "kamro_error_fixture.h"
 #include "runtime/forms.h"
+#include "runtime/grid/flex_grid.h"
 #include "services/ups_wizard.h"
 #include "support/scoped_vb_inst.h"
 
@@ -60,7 +61,7 @@ TEST_F(ErrorKamroTest, ShowsTheScannedProjectWithTheTextsOfTheSettingsFile) {
         auto& wizard = dynamic_cast<frmErrorKamro&>(window);
         EXPECT_EQ(wizard.windowTitle(), "ErrorKamro [Project1]");
         EXPECT_EQ(wizard.currentStep(), 1);
-        EXPECT_GT(rowOf(*wizard.FA, "A"), 0);
+        EXPECT_GT(rowOf(wizard.FA->table(), "A"), 0);
         EXPECT_EQ(wizard.txtHinweis->toPlainText(), "Call us\n  at once");
         EXPECT_EQ(wizard.txtWWW->text(), "https://example.com");
         for (int i = 0; i < 7; ++i)
@@ -90,7 +91,7 @@ TEST_F(ErrorKamroTest, ShowsTheSettingsOfTheProjectsDialogForm) {
         EXPECT_FALSE(wizard.chkResume[0]->isChecked());
         EXPECT_TRUE(wizard.chkResume[7]->isChecked());
         EXPECT_TRUE(wizard.chkResume[7]->isEnabled());
-        EXPECT_EQ(rowOf(*wizard.FA, "ErrKamro"), -1);
+        EXPECT_EQ(rowOf(wizard.FA->table(), "ErrKamro"), -1);
         return QDialog::Rejected;
     });
     ErrorKamro();

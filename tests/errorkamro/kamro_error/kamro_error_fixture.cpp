@@ -57,7 +57,7 @@ std::int16_t Apply::run(bool insert, const DialogSettings& settings) {
     return result;
 }
 
-Cell cellAt(runtime::FlexGrid& FA, int row, int col) {
+Cell cellAt(const runtime::GridTable& FA, int row, int col) {
     Kamro_Error::StateCell cell = Kamro_Error::stateCell(FA, row, col);
     return {cell.text, cell.color};
 }
@@ -66,14 +66,14 @@ std::ostream& operator<<(std::ostream& out, const Cell& cell) {
     return out << "\"" << cell.text << "\" &H" << std::hex << cell.color << std::dec;
 }
 
-int rowOf(const runtime::FlexGrid& FA, const std::string& text) {
+int rowOf(const runtime::GridTable& FA, const std::string& text) {
     for (int row = 1; row < FA.rows(); ++row) {
         if (vb::LTrim(FA.textMatrix(row, Kamro_Error::colName)) == text) return row;
     }
     return -1;
 }
 
-void markAll(runtime::FlexGrid& FA, bool insert) {
+void markAll(runtime::GridTable& FA, bool insert) {
     for (int row = 1; row < FA.rows(); ++row) {
         if (FA.isGroupRow(row)) continue;
         for (int col :

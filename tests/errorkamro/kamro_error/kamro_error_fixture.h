@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "errorkamro/kamro_error/kamro_error.h"
-#include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "support/model_assertions.h"
 #include "support/scoped_vb_inst.h"
 #include "support/scripted_ui.h"
@@ -51,14 +51,12 @@ struct ErrorKamroTest : ::testing::Test {
 
 // The apply run as the wizard's Finish starts it, on a procedure grid of its own.
 struct Apply : ErrorKamroTest {
-    Apply() { FA.resize(600, 300); }
-
     // Scans, marks every cell for insertion or removal and applies.
     std::int16_t run(bool insert, const DialogSettings& settings = {});
 
     std::string dialogFile() const { return tp.path("Project1_ErrKamroDialog.frm"); }
 
-    runtime::FlexGrid FA;
+    runtime::GridTable FA;
 };
 
 // The text of the grid's state cell and its background colour.
@@ -67,14 +65,14 @@ struct Cell {
     std::int32_t color;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
-Cell cellAt(runtime::FlexGrid& FA, int row, int col);
+Cell cellAt(const runtime::GridTable& FA, int row, int col);
 std::ostream& operator<<(std::ostream& out, const Cell& cell);
 
 // The row whose column 1 shows text (blanks around it ignored); -1 when none does.
-int rowOf(const runtime::FlexGrid& FA, const std::string& text);
+int rowOf(const runtime::GridTable& FA, const std::string& text);
 
 // Colours the state cells of every procedure row: insert where the cell is empty,
 // remove where it holds an entry of ErrorKamro.
-void markAll(runtime::FlexGrid& FA, bool insert);
+void markAll(runtime::GridTable& FA, bool insert);
 
 }  // namespace kamro_error_testing

@@ -47,7 +47,6 @@ struct Provisioning : ErrorKamroTest {
         UPs_Ini::Ini_PutVar("Dialog", key, value);
     }
     std::int16_t insertEverything() {
-        FA.resize(600, 300);
         ErrKamro_Scan(FA);
         markAll(FA, true);
         std::int16_t result = 0;
@@ -61,7 +60,7 @@ struct Provisioning : ErrorKamroTest {
     }
 
     vbide::model::Ide ide;
-    runtime::FlexGrid FA;
+    runtime::GridTable FA;
 };
 
 struct NameCase {

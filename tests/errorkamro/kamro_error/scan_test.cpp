@@ -1,6 +1,6 @@
 #include "kamro_error_fixture.h"
 
-#include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "services/app_object.h"
 #include "support/scoped_vb_inst.h"
 #include "support/test_project.h"
@@ -66,11 +66,10 @@ struct ScanFixture : ErrorKamroTest {
             .form("ErrKamro", testing_support::formFile(
                                   "ErrKamro", {}, {"Public Sub OnError()", "    Beep", "End Sub"}));
         load();
-        FA.resize(600, 300);
         ErrKamro_Scan(FA);
     }
 
-    runtime::FlexGrid FA;
+    runtime::GridTable FA;
 };
 
 TEST_F(ScanFixture, ListsModulesWithCodeAsGroupRowsFollowedByTheirProcedures) {
@@ -107,8 +106,6 @@ TEST_F(ScanFixture, HiddenColumnsNameTheProcedureForTheApplyRun) {
     for (int col : {0, int{colComponent}, int{colProcName}, int{colKind}, int{colKindWord}}) {
         EXPECT_EQ(FA.colWidth(col), 0) << col;
     }
-    EXPECT_EQ(FA.colWidth(colLineNo), FA.colWidth(colCallStack));
-    EXPECT_GT(FA.colWidth(colLineNo), 0);
 }
 
 struct StateCase {
@@ -140,7 +137,7 @@ TEST(ScanWithoutModules, LeavesOnlyTheHeaderRow) {
     testing_support::TestProject tp;
     tp.module("Module1", {"Option Explicit", "Public Const A = 1"}).module("Module2", {"Sub A()"});
     testing_support::ScopedVBInst vbInst(tp.load());
-    runtime::FlexGrid FA;
+    runtime::GridTable FA;
     ErrKamro_Scan(FA);
     EXPECT_EQ(FA.rows(), 1);
 }

@@ -13,6 +13,7 @@
 #include "errorkamro/kamro_error/frm_error_kamro.h"
 #include "kamro_error_fixture.h"
 #include "runtime/forms.h"
+#include "runtime/grid/flex_grid.h"
 #include "services/vb_inst.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct Wizard : ErrorKamroTest {
     frmErrorKamro& open() {
         load();
         frmErrorKamro& wizard = runtime::Forms::get<frmErrorKamro>();
-        ErrKamro_Scan(*wizard.FA);
+        wizard.scanProject();
         loadDisplaySettings();
         ErrKamro_Temp2Einst();
         wizard.show();
@@ -52,8 +53,8 @@ struct Wizard : ErrorKamroTest {
     // Presses a mouse button over a cell of the wizard's grid.
     void click(frmErrorKamro& wizard, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
         runtime::FlexGrid& FA = *wizard.FA;
-        FA.setRow(row);
-        FA.setCol(col);
+        FA.table().setRow(row);
+        FA.table().setCol(col);
         QPoint inGrid(FA.cellLeft() / 15 + 3, FA.cellTop() / 15 + 3);
         QTest::mouseClick(FA.viewport(), button, {}, FA.viewport()->mapFrom(&FA, inGrid));
     }
@@ -127,7 +128,7 @@ TEST_F(Wizard, FinishIsOnlyPossibleOnTheLastStep) {
 TEST_F(Wizard, ALeftClickOnAStateHeaderAsksForEveryMissingEntryAndKeepsOurs) {
     twoModules();
     frmErrorKamro& wizard = open();
-    runtime::FlexGrid& FA = *wizard.FA;
+    runtime::GridTable& FA = wizard.FA->table();
     int c = rowOf(FA, "C");
     click(wizard, c, colOnError, Qt::RightButton);
     ASSERT_EQ(cellAt(FA, c, colOnError), kBlueOurs);
@@ -139,13 +140,13 @@ TEST_F(Wizard, ALeftClickOnAStateHeaderAsksForEveryMissingEntryAndKeepsOurs) {
     EXPECT_EQ(cellAt(FA, rowOf(FA, "D"), colOnError), kRedEmpty);
     EXPECT_EQ(cellAt(FA, rowOf(FA, "A"), colLineNo), kWhiteEmpty) << "other columns stay";
     EXPECT_FALSE(FA.isGroupRow(rowOf(FA, "A")));
-    EXPECT_TRUE(FA.redraw());
+    EXPECT_TRUE(wizard.FA->redraw());
 }
 
 TEST_F(Wizard, ARightClickOnAModuleNameMarksItsEntriesForRemoval) {
     twoModules();
     frmErrorKamro& wizard = open();
-    runtime::FlexGrid& FA = *wizard.FA;
+    runtime::GridTable& FA = wizard.FA->table();
     click(wizard, rowOf(FA, "Module1"), colName, Qt::RightButton);
     EXPECT_EQ(cellAt(FA, rowOf(FA, "C"), colOnError), kBlueOurs);
     EXPECT_EQ(cellAt(FA, rowOf(FA, "A"), colLineNo), kWhiteEmpty);
@@ -156,7 +157,7 @@ TEST_F(Wizard, ARightClickOnAModuleNameMarksItsEntriesForRemoval) {
 TEST_F(Wizard, AProcedureNameTakesItsThreeCellsAndACellItself) {
     twoModules();
     frmErrorKamro& wizard = open();
-    runtime::FlexGrid& FA = *wizard.FA;
+    runtime::GridTable& FA = wizard.FA->table();
     int a = rowOf(FA, "A");
     click(wizard, a, colName);
     for (int col : {int{colLineNo}, int{colOnError}, int{colCallStack}}) {
@@ -168,13 +169,29 @@ TEST_F(Wizard, AProcedureNameTakesItsThreeCellsAndACellItself) {
     EXPECT_EQ(ui.beeps, 0);
 }
 
+TEST_F(Wizard, TheGridShowsTheNameAndStateColumnsInTheFormsFontAndHidesTheRest) {
+    twoModules();
+    frmErrorKamro& wizard = open();
+    const runtime::FlexGrid& FA = *wizard.FA;
+    int state = FA.shownColWidth(colLineNo);
+    EXPECT_GT(state, 0);
+    EXPECT_EQ(FA.shownColWidth(colOnError), state);
+    EXPECT_EQ(FA.shownColWidth(colCallStack), state);
+    // The name column takes the grid's width less 40 characters.
+    EXPECT_EQ(FA.shownColWidth(colName),
+              FA.width() * runtime::FlexGrid::kTwipsPerPixel - 4 * state);
+    for (int col : {0, int{colComponent}, int{colProcName}, int{colKind}, int{colKindWord}}) {
+        EXPECT_EQ(FA.shownColWidth(col), 0) << col;
+    }
+}
+
 TEST_F(Wizard, ThePointerShowsWhatAClickWouldDo) {
     twoModules();
     frmErrorKamro& wizard = open();
     runtime::FlexGrid& FA = *wizard.FA;
     auto pointerOver = [&](int row, int col) {
-        FA.setRow(row);
-        FA.setCol(col);
+        FA.table().setRow(row);
+        FA.table().setCol(col);
         QPoint inGrid(FA.cellLeft() / 15 + 3, FA.cellTop() / 15 + 3);
         QTest::mouseMove(FA.viewport(), FA.viewport()->mapFrom(&FA, inGrid));
         if (FA.mousePointer() != runtime::vbCustom) return -1;
@@ -185,11 +202,11 @@ TEST_F(Wizard, ThePointerShowsWhatAClickWouldDo) {
         return -2;
     };
     EXPECT_EQ(pointerOver(0, colOnError), 0);
-    EXPECT_EQ(pointerOver(rowOf(FA, "Module1"), colLineNo), 0);
-    EXPECT_EQ(pointerOver(rowOf(FA, "A"), colName), 0);
-    EXPECT_EQ(pointerOver(rowOf(FA, "A"), colLineNo), 1);
-    EXPECT_EQ(pointerOver(rowOf(FA, "C"), colOnError), 2);
-    EXPECT_EQ(pointerOver(rowOf(FA, "B"), colOnError), -1);
+    EXPECT_EQ(pointerOver(rowOf(FA.table(), "Module1"), colLineNo), 0);
+    EXPECT_EQ(pointerOver(rowOf(FA.table(), "A"), colName), 0);
+    EXPECT_EQ(pointerOver(rowOf(FA.table(), "A"), colLineNo), 1);
+    EXPECT_EQ(pointerOver(rowOf(FA.table(), "C"), colOnError), 2);
+    EXPECT_EQ(pointerOver(rowOf(FA.table(), "B"), colOnError), -1);
 }
 
 TEST_F(Wizard, DialogSettingBoxesEnableWhatDependsOnThem) {
@@ -218,7 +235,7 @@ TEST_F(Wizard, DialogSettingBoxesEnableWhatDependsOnThem) {
 TEST_F(Wizard, FinishCarriesOutTheMarksAndClosesTheWizard) {
     tp.module("Module1", {"Sub A()", "    x = 1", "End Sub"});
     frmErrorKamro& wizard = open();
-    click(wizard, rowOf(*wizard.FA, "A"), colLineNo);
+    click(wizard, rowOf(wizard.FA->table(), "A"), colLineNo);
     wizard.chkLogDatei->click();
     wizard.txtEMail->setText("me@example.com");
     wizard.cmdNav[3]->click();
@@ -239,7 +256,7 @@ TEST_F(Wizard, FinishCarriesOutTheMarksAndClosesTheWizard) {
 TEST_F(Wizard, AFinishThatFailsLeavesTheWizardOpen) {
     tp.module("Module1", {"Sub A()", "    x = 1", "End Sub"});
     frmErrorKamro& wizard = open();
-    click(wizard, rowOf(*wizard.FA, "A"), colLineNo);
+    click(wizard, rowOf(wizard.FA->table(), "A"), colLineNo);
     UPs_Ini::Ini_Kamro("ErrorKamro");
     UPs_Ini::Ini_PutVar("Dialog", "OrgName", "Gone.frm");
     wizard.cmdNav[3]->click();

@@ -11,6 +11,7 @@
 #include "runtime/grid/flex_grid.h"
 #include "runtime/guard.h"
 #include "runtime/vb_error.h"
+#include "support/error_number.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ struct Pressed {
 struct ShownGrid : testing::Test {
     FlexGrid grid;
     void SetUp() override {
-        grid.setRows(10);
-        grid.setCols(6);
-        grid_test::layOut(grid);
+        grid.table().setRows(10);
+        grid.table().setCols(6);
+        grid_test::layOut(grid.table());
         grid_test::show(grid, 640, 260);
     }
     QPoint at(int row, int col) const { return grid_test::centreOf(grid, row, col); }
@@ -45,7 +46,7 @@ using FlexGridMouse = ShownGrid;
 TEST_F(FlexGridMouse, PressMakesTheCellCurrentFirstAndRaisesMouseDownWithVbButtons) {
     std::vector<Pressed> presses;
     QObject::connect(&grid, &FlexGrid::mouseDown, [&](int button, int shift, int x, int y) {
-        presses.push_back({button, shift, x, y, grid.row(), grid.col()});
+        presses.push_back({button, shift, x, y, grid.table().row(), grid.table().col()});
     });
     struct Case {
         Qt::MouseButton button;
@@ -77,16 +78,16 @@ TEST_F(FlexGridMouse, PressMakesTheCellCurrentFirstAndRaisesMouseDownWithVbButto
 }
 
 TEST_F(FlexGridMouse, PressOnAHeaderCellLeavesTheCurrentCellButReportsWhereItWas) {
-    grid.setRow(4);
-    grid.setCol(2);
+    grid.table().setRow(4);
+    grid.table().setCol(2);
     int downs = 0;
     QObject::connect(&grid, &FlexGrid::mouseDown, [&] { ++downs; });
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at(0, 3));
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(grid.mouseRow(), 0);
     EXPECT_EQ(grid.mouseCol(), 3);
-    EXPECT_EQ(grid.row(), 4);
-    EXPECT_EQ(grid.col(), 2);
+    EXPECT_EQ(grid.table().row(), 4);
+    EXPECT_EQ(grid.table().col(), 2);
 }
 
 TEST_F(FlexGridMouse, MouseRowAndColFollowTheMouseAndAreMinusOneOffTheCells) {
@@ -103,7 +104,7 @@ TEST_F(FlexGridMouse, MouseRowAndColFollowTheMouseAndAreMinusOneOffTheCells) {
 }
 
 TEST_F(FlexGridMouse, BelowTheLastRowThereIsNoMouseRow) {
-    grid.setRows(4);
+    grid.table().setRows(4);
     moveTo(QPoint(150, 4 * grid_test::kRowPixels + 5));
     EXPECT_EQ(grid.mouseRow(), -1);
     EXPECT_EQ(grid.mouseCol(), 1);
@@ -115,24 +116,24 @@ TEST_F(FlexGridMouse, DraggingExtendsTheSelectionFromThePressedCell) {
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, at(2, 2));
     moveTo(at(5, 4), Qt::LeftButton);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at(5, 4));
-    EXPECT_EQ(grid.row(), 2);
-    EXPECT_EQ(grid.col(), 2);
-    EXPECT_EQ(grid.rowSel(), 5);
-    EXPECT_EQ(grid.colSel(), 4);
+    EXPECT_EQ(grid.table().row(), 2);
+    EXPECT_EQ(grid.table().col(), 2);
+    EXPECT_EQ(grid.table().rowSel(), 5);
+    EXPECT_EQ(grid.table().colSel(), 4);
     EXPECT_EQ(changes, 2);
 }
 
 TEST_F(FlexGridMouse, PressOnARowsFixedCellSelectsWholeRowsWhileDragging) {
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, at(6, 0));
-    EXPECT_EQ(grid.row(), 6);
-    EXPECT_EQ(grid.rowSel(), 6);
-    EXPECT_EQ(grid.col(), 1);
-    EXPECT_EQ(grid.colSel(), 5);
+    EXPECT_EQ(grid.table().row(), 6);
+    EXPECT_EQ(grid.table().rowSel(), 6);
+    EXPECT_EQ(grid.table().col(), 1);
+    EXPECT_EQ(grid.table().colSel(), 5);
     moveTo(at(3, 2), Qt::LeftButton);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at(3, 2));
-    EXPECT_EQ(grid.row(), 6);
-    EXPECT_EQ(grid.rowSel(), 3);
-    EXPECT_EQ(grid.colSel(), 5);
+    EXPECT_EQ(grid.table().row(), 6);
+    EXPECT_EQ(grid.table().rowSel(), 3);
+    EXPECT_EQ(grid.table().colSel(), 5);
 }
 
 TEST_F(FlexGridMouse, ClickAndDoubleClickComeInVbsOrder) {
@@ -157,14 +158,16 @@ TEST_F(FlexGridMouse, PointerIsTheDefaultANumberedShapeOrTheIcon) {
     EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::WaitCursor);
     grid.setMousePointer(0);
     EXPECT_FALSE(grid.viewport()->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(testing_support::errorOf([&] { grid.setMousePointer(16); }), 380);
+    EXPECT_EQ(grid.mousePointer(), 0);
 }
 
 using FlexGridKeys = ShownGrid;
 
 TEST_F(FlexGridKeys, KeysMoveTheCurrentCellOverTheVisibleScrollableCells) {
-    grid.setColWidth(3, 0);  // hidden columns are passed over
-    grid.setRow(1);
-    grid.setCol(1);
+    grid.table().setColWidth(3, 0);  // hidden columns are passed over
+    grid.table().setRow(1);
+    grid.table().setCol(1);
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -187,23 +190,23 @@ TEST_F(FlexGridKeys, KeysMoveTheCurrentCellOverTheVisibleScrollableCells) {
     for (const Step& step : steps) {
         QTest::keyClick(&grid, step.key, step.modifiers);
         SCOPED_TRACE(testing::Message() << "key " << QTest::toString(step.key));
-        EXPECT_EQ(grid.row(), step.row);
-        EXPECT_EQ(grid.col(), step.col);
-        EXPECT_EQ(grid.rowSel(), step.rowSel);
-        EXPECT_EQ(grid.colSel(), step.colSel);
+        EXPECT_EQ(grid.table().row(), step.row);
+        EXPECT_EQ(grid.table().col(), step.col);
+        EXPECT_EQ(grid.table().rowSel(), step.rowSel);
+        EXPECT_EQ(grid.table().colSel(), step.colSel);
     }
 }
 
 TEST_F(FlexGridKeys, PageDownMovesAPageAndScrollsItIntoView) {
-    grid.setRows(60);
-    grid_test::layOut(grid);
+    grid.table().setRows(60);
+    grid_test::layOut(grid.table());
     QApplication::processEvents();
-    grid.setRow(1);
+    grid.table().setRow(1);
     QTest::keyClick(&grid, Qt::Key_PageDown);
-    EXPECT_GT(grid.row(), 5);
+    EXPECT_GT(grid.table().row(), 5);
     EXPECT_GT(grid.topRow(), 1);
     QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(grid.row(), 59);
+    EXPECT_EQ(grid.table().row(), 59);
     EXPECT_LE(grid.cellTop() + grid.cellHeight(),
               (grid.viewport()->geometry().bottom() + 1) * kTwips);
     EXPECT_GT(grid.topRow(), 30);
@@ -218,8 +221,8 @@ TEST_F(FlexGridKeys, KeyDownHasVbCodesAndAHandlerSwallowsAKeyBySettingItToZero) 
     });
     QObject::connect(&grid, &FlexGrid::keyPress,
                      [&](int& keyAscii) { presses.push_back(keyAscii); });
-    grid.setRow(2);
-    grid.setCol(2);
+    grid.table().setRow(2);
+    grid.table().setCol(2);
     QTest::keyClick(&grid, Qt::Key_Down);
     QTest::keyClick(&grid, Qt::Key_Right, Qt::ControlModifier);
     QTest::keyClick(&grid, Qt::Key_Space);
@@ -228,8 +231,8 @@ TEST_F(FlexGridKeys, KeyDownHasVbCodesAndAHandlerSwallowsAKeyBySettingItToZero) 
     EXPECT_EQ(downs, (std::vector<std::pair<int, int>>{
                          {40, 0}, {17, 2}, {39, 2}, {32, 0}, {16, 1}, {113, 1}}));
     EXPECT_EQ(presses, (std::vector<int>{32}));
-    EXPECT_EQ(grid.row(), 2);  // Down was swallowed
-    EXPECT_EQ(grid.col(), 3);
+    EXPECT_EQ(grid.table().row(), 2);  // Down was swallowed
+    EXPECT_EQ(grid.table().col(), 3);
 }
 
 class FlexGridEditing : public ShownGrid {
@@ -239,9 +242,9 @@ protected:
         grid.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
         grid.setEditable(true);
-        grid.setTextMatrix(3, 2, "old");
-        grid.setRow(3);
-        grid.setCol(2);
+        grid.table().setTextMatrix(3, 2, "old");
+        grid.table().setRow(3);
+        grid.table().setCol(2);
         QObject::connect(&grid, &FlexGrid::afterEdit,
                          [this](int row, int col) { edits.emplace_back(row, col); });
     }
@@ -267,7 +270,7 @@ TEST_F(FlexGridEditing, F2EditsTheCellInPlaceAndEnterKeepsTheText) {
                           "chste"));
     QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_EQ(editor(), nullptr);
-    EXPECT_EQ(grid.textMatrix(3, 2),
+    EXPECT_EQ(grid.table().textMatrix(3, 2),
               "n\xE4"
               "chste");
     EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{3, 2}}));
@@ -280,7 +283,7 @@ TEST_F(FlexGridEditing, EscapeDropsTheEditAndRaisesNoAfterEdit) {
     QTest::keyClicks(editor(), "typed");
     QTest::keyClick(editor(), Qt::Key_Escape);
     EXPECT_EQ(editor(), nullptr);
-    EXPECT_EQ(grid.textMatrix(3, 2), "old");
+    EXPECT_EQ(grid.table().textMatrix(3, 2), "old");
     EXPECT_TRUE(edits.empty());
 }
 
@@ -291,9 +294,9 @@ TEST_F(FlexGridEditing, TypingStartsAnEditWithTheCharacterAndAClickElsewhereKeep
     QTest::keyClicks(editor(), "yz");
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at(6, 4));
     EXPECT_EQ(editor(), nullptr);
-    EXPECT_EQ(grid.textMatrix(3, 2), "xyz");
+    EXPECT_EQ(grid.table().textMatrix(3, 2), "xyz");
     EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{3, 2}}));
-    EXPECT_EQ(grid.row(), 6);
+    EXPECT_EQ(grid.table().row(), 6);
 }
 
 TEST_F(FlexGridEditing, DoubleClickEditsButFixedCellsAndReadOnlyGridsDoNot) {
@@ -301,11 +304,11 @@ TEST_F(FlexGridEditing, DoubleClickEditsButFixedCellsAndReadOnlyGridsDoNot) {
     ASSERT_NE(editor(), nullptr);
     QTest::keyClick(editor(), Qt::Key_Escape);
 
-    grid.setRow(0);
+    grid.table().setRow(0);
     grid.editCell();
     EXPECT_EQ(editor(), nullptr);
 
-    grid.setRow(3);
+    grid.table().setRow(3);
     grid.setEditable(false);
     QTest::keyClick(&grid, Qt::Key_F2);
     QTest::keyClick(&grid, Qt::Key_A);
@@ -324,7 +327,7 @@ TEST_F(FlexGridMouse, ExceptionsFromHandlersAreReportedAndGoNoFurther) {
     QObject::connect(&grid, &FlexGrid::keyDown, [](int&, int) { throw runtime::VbError(13); });
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at(4, 4));
-    grid.setRow(7);
+    grid.table().setRow(7);
     QTest::keyClick(&grid, Qt::Key_Up);
     runtime::setErrorHandler({});
 
@@ -335,8 +338,8 @@ TEST_F(FlexGridMouse, ExceptionsFromHandlersAreReportedAndGoNoFurther) {
     }
     EXPECT_EQ(numbers, (std::vector<int>{runtime::vberr::InternalError, 5,
                                          runtime::vberr::InternalError, 13}));
-    EXPECT_EQ(grid.row(), 7);
-    EXPECT_EQ(grid.col(), 4);
+    EXPECT_EQ(grid.table().row(), 7);
+    EXPECT_EQ(grid.table().col(), 4);
 }
 
 TEST_F(FlexGridMouse, ToolTipTextIsWindows1252) {

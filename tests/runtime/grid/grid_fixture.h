@@ -14,11 +14,11 @@ namespace grid_test {
 inline constexpr int kColPixels = 100;
 inline constexpr int kRowPixels = 20;
 
-inline void layOut(runtime::FlexGrid& grid) {
-    for (int col = 0; col < grid.cols(); ++col)
-        grid.setColWidth(col, kColPixels * 15);
-    for (int row = 0; row < grid.rows(); ++row)
-        grid.setRowHeight(row, kRowPixels * 15);
+inline void layOut(runtime::GridTable& table) {
+    for (int col = 0; col < table.cols(); ++col)
+        table.setColWidth(col, kColPixels * 15);
+    for (int row = 0; row < table.rows(); ++row)
+        table.setRowHeight(row, kRowPixels * 15);
 }
 
 // Shows the grid at the given size and waits until it is on screen and laid out.
@@ -31,8 +31,9 @@ inline void show(runtime::FlexGrid& grid, int width = 420, int height = 230) {
 
 // The centre of a cell in the viewport, as the grid is scrolled now.
 inline QPoint centreOf(const runtime::FlexGrid& grid, int row, int col) {
-    int y = row < grid.fixedRows() ? row : grid.fixedRows() + row - grid.topRow();
-    int x = col < grid.fixedCols() ? col : grid.fixedCols() + col - grid.leftCol();
+    const runtime::GridTable& table = grid.table();
+    int y = row < table.fixedRows() ? row : table.fixedRows() + row - grid.topRow();
+    int x = col < table.fixedCols() ? col : table.fixedCols() + col - grid.leftCol();
     return {x * kColPixels + kColPixels / 2, y * kRowPixels + kRowPixels / 2};
 }
 

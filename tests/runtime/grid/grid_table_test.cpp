@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/grid/flex_grid.h"
+#include "runtime/grid/grid_table.h"
 #include "runtime/vb_color.h"
 #include "runtime/vb_error.h"
 #include "support/error_number.h"
@@ -13,10 +13,10 @@ namespace {
 
 using testing_support::errorOf;
 
-using runtime::FlexGrid;
+using runtime::GridTable;
 
 // Every row's cells joined by "|", rows joined by "/".
-std::string contents(const FlexGrid& grid) {
+std::string contents(const GridTable& grid) {
     std::string all;
     for (int row = 0; row < grid.rows(); ++row) {
         if (row > 0) all += "/";
@@ -28,19 +28,18 @@ std::string contents(const FlexGrid& grid) {
     return all;
 }
 
-TEST(FlexGridModel, StartsWithOneFixedRowAndColumnAndCurrentCellOneOne) {
-    FlexGrid grid;
+TEST(GridTable, StartsWithOneFixedRowAndColumnAndCurrentCellOneOne) {
+    GridTable grid;
     EXPECT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.cols(), 2);
     EXPECT_EQ(grid.fixedRows(), 1);
     EXPECT_EQ(grid.fixedCols(), 1);
     EXPECT_EQ(grid.row(), 1);
     EXPECT_EQ(grid.col(), 1);
-    EXPECT_TRUE(grid.redraw());
 }
 
-TEST(FlexGridModel, GrowingKeepsEveryTextAndShrinkingKeepsWhatFits) {
-    FlexGrid grid;
+TEST(GridTable, GrowingKeepsEveryTextAndShrinkingKeepsWhatFits) {
+    GridTable grid;
     grid.setTextMatrix(0, 0, "a");
     grid.setTextMatrix(1, 1, "\xC4rger");
     grid.setRows(4);
@@ -58,8 +57,8 @@ TEST(FlexGridModel, GrowingKeepsEveryTextAndShrinkingKeepsWhatFits) {
     EXPECT_EQ(grid.col(), 1);
 }
 
-TEST(FlexGridModel, AddItemSplitsAtTabsAndInsertsWhereAsked) {
-    FlexGrid grid;
+TEST(GridTable, AddItemSplitsAtTabsAndInsertsWhereAsked) {
+    GridTable grid;
     grid.setCols(3);
     grid.setRows(1);
     grid.addItem("1\tfirst\tx");
@@ -69,8 +68,8 @@ TEST(FlexGridModel, AddItemSplitsAtTabsAndInsertsWhereAsked) {
     EXPECT_EQ(contents(grid), "||/0|inserted|y/1|first|x/2|second|/||");
 }
 
-TEST(FlexGridModel, RemoveItemTakesAnyScrollableRowEvenTheLastOne) {
-    FlexGrid grid;
+TEST(GridTable, RemoveItemTakesAnyScrollableRowEvenTheLastOne) {
+    GridTable grid;
     grid.setRows(1);
     grid.addItem("1\ta");
     grid.addItem("2\tb");
@@ -83,8 +82,8 @@ TEST(FlexGridModel, RemoveItemTakesAnyScrollableRowEvenTheLastOne) {
     EXPECT_EQ(grid.row(), 0);
 }
 
-TEST(FlexGridModel, TableWithoutRowsHasNoCurrentRowUntilOneIsAdded) {
-    FlexGrid grid;
+TEST(GridTable, TableWithoutRowsHasNoCurrentRowUntilOneIsAdded) {
+    GridTable grid;
     grid.setFixedRows(0);
     grid.setFixedCols(0);
     grid.setCol(0);
@@ -97,18 +96,18 @@ TEST(FlexGridModel, TableWithoutRowsHasNoCurrentRowUntilOneIsAdded) {
     EXPECT_EQ(grid.text(), "word");
 }
 
-TEST(FlexGridModel, FillStyleRepeatColoursTheWholeSelectionAndSingleOnlyTheCell) {
-    FlexGrid grid;
+TEST(GridTable, FillStyleRepeatColoursTheWholeSelectionAndSingleOnlyTheCell) {
+    GridTable grid;
     grid.setRows(5);
     grid.setCols(5);
     grid.setRow(1);
     grid.setCol(1);
     grid.setRowSel(3);
     grid.setColSel(4);
-    grid.setFillStyle(FlexGrid::flexFillRepeat);
+    grid.setFillStyle(GridTable::flexFillRepeat);
     grid.setCellBackColor(runtime::rgb(255, 255, 192));
     grid.setCellFontBold(true);
-    grid.setFillStyle(FlexGrid::flexFillSingle);
+    grid.setFillStyle(GridTable::flexFillSingle);
     grid.setCellForeColor(runtime::vbRed);
 
     for (int row = 0; row < 5; ++row) {
@@ -128,8 +127,8 @@ TEST(FlexGridModel, FillStyleRepeatColoursTheWholeSelectionAndSingleOnlyTheCell)
     }
 }
 
-TEST(FlexGridModel, SettingRowOrColCollapsesThatSideOfTheSelection) {
-    FlexGrid grid;
+TEST(GridTable, SettingRowOrColCollapsesThatSideOfTheSelection) {
+    GridTable grid;
     grid.setRows(6);
     grid.setCols(6);
     grid.setRow(2);
@@ -143,9 +142,73 @@ TEST(FlexGridModel, SettingRowOrColCollapsesThatSideOfTheSelection) {
     EXPECT_EQ(grid.rowSel(), 1);
 }
 
-TEST(FlexGridModel, FormatStringGivesCaptionsAlignmentsAndMoreColumnsWhenNeeded) {
-    FlexGrid grid;
+// Writes down what the table tells its observer, events by their VB names.
+struct Recorder : GridTable::Observer {
+    void tableChanged(GridTable::Change change) override {
+        heard.push_back(change == GridTable::Change::Layout ? "layout" : "contents");
+    }
+    void cellEvent(GridTable::CellEvent event) override {
+        static const char* const names[] = {"LeaveCell", "RowColChange", "EnterCell", "SelChange"};
+        heard.push_back(names[static_cast<int>(event)]);
+        if (onEvent) onEvent(event);
+    }
+    std::vector<std::string> heard;
+    std::function<void(GridTable::CellEvent)> onEvent;
+};
+
+TEST(GridTable, TellsItsObserverVbsCellEventsInOrderAndWhatToShowAgain) {
+    GridTable grid;
+    grid.setRows(5);
+    grid.setCols(5);
+    Recorder recorder;
+    grid.setObserver(&recorder);
+    using Heard = std::vector<std::string>;
+    const Heard move = {"LeaveCell", "contents", "RowColChange", "EnterCell", "SelChange"};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Heard heard;
+    };
+    const std::vector<Step> steps = {
+        {"Row moves the cell", [&] { grid.setRow(2); }, move},
+        {"the same Row again", [&] { grid.setRow(2); }, {}},
+        {"ColSel moves only the selection", [&] { grid.setColSel(4); }, {"contents", "SelChange"}},
+        {"Select", [&] { grid.select(3, 3, 4, 4); }, move},
+        {"a cell's text", [&] { grid.setTextMatrix(1, 1, "x"); }, {"contents"}},
+        {"a cell's colour", [&] { grid.setCellBackColor(1, 1, runtime::vbRed); }, {"contents"}},
+        {"AddItem", [&] { grid.addItem("a"); }, {"layout"}},
+        {"ColWidth", [&] { grid.setColWidth(2, 0); }, {"layout"}},
+    };
+    for (const Step& step : steps) {
+        recorder.heard.clear();
+        step.change();
+        EXPECT_EQ(recorder.heard, step.heard) << step.what;
+    }
+    // Cells written by their place leave the current cell where it was.
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(grid.col(), 3);
+    EXPECT_EQ(grid.cellBackColor(1, 1), runtime::vbRed);
+    EXPECT_EQ(grid.cellBackColor(1, 0), grid.backColorFixed());
+}
+
+TEST(GridTable, AMoveStopsWhenLeaveCellShrinksTheTable) {
+    GridTable grid;
+    grid.setRows(5);
+    Recorder recorder;
+    recorder.onEvent = [&](GridTable::CellEvent event) {
+        if (event == GridTable::CellEvent::LeaveCell) grid.setRows(2);
+    };
+    grid.setObserver(&recorder);
+    grid.setRow(4);
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"LeaveCell", "layout"}));
+    EXPECT_EQ(grid.row(), 1);
+}
+
+TEST(GridTable, FormatStringGivesCaptionsAlignmentsAndMoreColumnsWhenNeeded) {
+    GridTable grid;
     grid.setCols(9);
+    grid.setColWidth(1, 3000);
+    grid.setColWidth(3, 3000);
     grid.setFormatString("|<Module/Procedure|^LineNo|OnError|^CallStack");
     EXPECT_EQ(grid.cols(), 9);  // never fewer columns
     std::vector<std::string> captions;
@@ -153,64 +216,77 @@ TEST(FlexGridModel, FormatStringGivesCaptionsAlignmentsAndMoreColumnsWhenNeeded)
         captions.push_back(grid.textMatrix(0, col));
     EXPECT_EQ(captions,
               (std::vector<std::string>{"", "Module/Procedure", "LineNo", "OnError", "CallStack"}));
-    EXPECT_EQ(grid.colAlignment(1), FlexGrid::flexAlignLeftCenter);
-    EXPECT_EQ(grid.colAlignment(2), FlexGrid::flexAlignCenterCenter);
-    EXPECT_EQ(grid.colAlignment(3), FlexGrid::flexAlignGeneral);
-    EXPECT_EQ(grid.colAlignment(4), FlexGrid::flexAlignCenterCenter);
-    // A caption's column is made wide enough for it.
-    EXPECT_GT(grid.colWidth(1), grid.colWidth(3));
+    EXPECT_EQ(grid.colAlignment(1), GridTable::flexAlignLeftCenter);
+    EXPECT_EQ(grid.colAlignment(2), GridTable::flexAlignCenterCenter);
+    EXPECT_EQ(grid.colAlignment(3), GridTable::flexAlignGeneral);
+    EXPECT_EQ(grid.colAlignment(4), GridTable::flexAlignCenterCenter);
+    // A caption's column goes back to the default width, which the grid control makes
+    // wide enough for the caption; a width set afterwards wins.
+    EXPECT_EQ(grid.colWidth(1), -1);
+    EXPECT_EQ(grid.colWidth(3), -1);
+    EXPECT_EQ(grid.captionToFit(1), "Module/Procedure");
+    EXPECT_EQ(grid.captionToFit(0), "");
+    grid.setColWidth(1, 600);
+    EXPECT_EQ(grid.colWidth(1), 600);
+    EXPECT_EQ(grid.captionToFit(1), "");
 
-    FlexGrid menu;
+    GridTable menu;
     menu.setFormatString("<No|<Caption|>Name|<(n)|^Shortcut|^V|^E|^C|^W|^NP|>?-ID|<Tag");
     EXPECT_EQ(menu.cols(), 12);
     EXPECT_EQ(menu.textMatrix(0, 0), "No");
     EXPECT_EQ(menu.textMatrix(0, 10), "?-ID");
-    EXPECT_EQ(menu.colAlignment(2), FlexGrid::flexAlignRightCenter);
+    EXPECT_EQ(menu.colAlignment(2), GridTable::flexAlignRightCenter);
     EXPECT_EQ(menu.formatString(), "<No|<Caption|>Name|<(n)|^Shortcut|^V|^E|^C|^W|^NP|>?-ID|<Tag");
 }
 
-TEST(FlexGridModel, GroupMarksTravelWithTheirRows) {
-    FlexGrid grid;
+TEST(GridTable, GroupMarksAndRowDataTravelWithTheirRows) {
+    GridTable grid;
     grid.setRows(1);
     grid.addItem("\tModule1");
     grid.addItem("\t     Proc");
     grid.setGroupRow(1, true);
+    grid.setRowData(2, 42);
     grid.addItem("\tModule0", 1);
     EXPECT_FALSE(grid.isGroupRow(1));
     EXPECT_TRUE(grid.isGroupRow(2));
     EXPECT_FALSE(grid.isGroupRow(3));
+    EXPECT_EQ(grid.rowData(1), 0);
+    EXPECT_EQ(grid.rowData(3), 42);
     grid.removeItem(1);
     EXPECT_TRUE(grid.isGroupRow(1));
+    EXPECT_EQ(grid.rowData(2), 42);
 }
 
-TEST(FlexGridModel, ClearEmptiesCellsButKeepsTheSize) {
-    FlexGrid grid;
+TEST(GridTable, ClearEmptiesCellsButKeepsTheSize) {
+    GridTable grid;
     grid.setRows(3);
     grid.setTextMatrix(2, 1, "x");
     grid.setRow(2);
     grid.setCellBackColor(runtime::vbRed);
     grid.setGroupRow(2, true);
+    grid.setRowData(2, 7);
     grid.clear();
     EXPECT_EQ(grid.rows(), 3);
     EXPECT_EQ(grid.textMatrix(2, 1), "");
     EXPECT_EQ(grid.cellBackColor(), grid.backColor());
     EXPECT_FALSE(grid.isGroupRow(2));
+    EXPECT_EQ(grid.rowData(2), 0);
 }
 
-TEST(FlexGridModel, WidthsAndHeightsAreTwipsAndMinusOneRestoresTheDefault) {
-    FlexGrid grid;
-    int standard = grid.colWidth(1);
+TEST(GridTable, WidthsAndHeightsAreTwipsAndMinusOneRestoresTheDefault) {
+    GridTable grid;
+    EXPECT_EQ(grid.colWidth(1), -1);
+    EXPECT_EQ(grid.rowHeight(1), -1);
     grid.setColWidth(1, 1500);
     grid.setRowHeight(1, 0);
     EXPECT_EQ(grid.colWidth(1), 1500);
     EXPECT_EQ(grid.rowHeight(1), 0);
     grid.setColWidth(1, -1);
-    EXPECT_EQ(grid.colWidth(1), standard);
-    EXPECT_EQ(standard % FlexGrid::kTwipsPerPixel, 0);
+    EXPECT_EQ(grid.colWidth(1), -1);
 }
 
-TEST(FlexGridModel, BadIndexesAndValuesRaiseVbErrors) {
-    FlexGrid grid;
+TEST(GridTable, BadIndexesAndValuesRaiseVbErrors) {
+    GridTable grid;
     grid.setRows(3);
     struct Case {
         const char* what;
@@ -225,8 +301,12 @@ TEST(FlexGridModel, BadIndexesAndValuesRaiseVbErrors) {
         {"AddItem into the fixed rows", [&] { grid.addItem("x", 0); }, 381},
         {"AddItem past the end", [&] { grid.addItem("x", 4); }, 381},
         {"ColWidth of a missing column", [&] { grid.colWidth(2); }, 381},
+        {"RowData of a missing row", [&] { grid.setRowData(3, 1); }, 381},
+        {"a cell's colour past the last column", [&] { grid.setCellBackColor(1, 2, 0); }, 381},
         {"Row past the last row", [&] { grid.setRow(3); }, 380},
         {"Col negative", [&] { grid.setCol(-1); }, 380},
+        {"Select past the last column", [&] { grid.select(1, 1, 2, 2); }, 380},
+        {"SelectionMode 3", [&] { grid.setSelectionMode(3); }, 380},
         {"Rows below the fixed rows", [&] { grid.setRows(0); }, 380},
         {"FixedCols beyond Cols", [&] { grid.setFixedCols(3); }, 380},
         {"FillStyle 2", [&] { grid.setFillStyle(2); }, 380},
@@ -234,13 +314,16 @@ TEST(FlexGridModel, BadIndexesAndValuesRaiseVbErrors) {
         {"ColWidth below -1", [&] { grid.setColWidth(1, -2); }, 380},
         {"no such colour", [&] { grid.setCellBackColor(0x01000000); }, 380},
         {"no such system colour", [&] { grid.setBackColorFixed(runtime::systemColor(99)); }, 380},
-        {"no such mouse pointer", [&] { grid.setMousePointer(16); }, 380},
+        {"no such colour for a cell", [&] { grid.setCellForeColor(1, 1, -1); }, 380},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.call), c.error) << c.what;
     // Nothing of the above changed the table.
     EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.colSel(), 1);
     EXPECT_EQ(grid.cellBackColor(), grid.backColor());
+    EXPECT_EQ(grid.cellForeColor(1, 1), grid.foreColor());
 }
 
 }  // namespace
