@@ -188,6 +188,12 @@ void PrintEngine::setFont(const PrintFont& font) {
     styleIndex_ = -1;
 }
 
+void PrintEngine::setTextColor(std::int32_t color) {
+    if (color == textColor_) return;
+    textColor_ = color;
+    styleIndex_ = -1;
+}
+
 void PrintEngine::setHeaderFont(const PrintFont& font) {
     checkFontSize(font.size);
     headerFont_ = font;
@@ -416,7 +422,9 @@ std::vector<PlacedText> PrintEngine::pageTexts(int page) const {
     if (page < 1 || page > pageCount()) throw VbError(vberr::SubscriptOutOfRange);
     std::vector<PlacedText> texts;
     for (const TextItem& item : document_->pages[static_cast<std::size_t>(page - 1)].texts) {
-        texts.push_back({item.x, item.baseline, document_->text.mid(item.begin, item.length)});
+        const TextStyle& style = document_->styles[item.style];
+        texts.push_back({item.x, item.baseline, document_->text.mid(item.begin, item.length),
+                         style.font(), style.color()});
     }
     return texts;
 }

@@ -43,11 +43,13 @@ struct PageSetup;
 struct PrintDocument;
 }  // namespace printing
 
-// A piece of laid-out text: where it stands and what it says.
+// A piece of laid-out text: where it stands, what it says and how.
 struct PlacedText {
     double x;  // twips from the sheet's top-left corner
     double baseline;
     QString text;
+    PrintFont font;
+    std::int32_t color;
 };
 
 class PrintEngine : public QObject {
@@ -116,7 +118,7 @@ public:
     const PrintFont& font() const { return font_; }
     void setFont(const PrintFont& font);  // a size outside 1 to 1638 points: error 380
     std::int32_t textColor() const { return textColor_; }
-    void setTextColor(std::int32_t color) { textColor_ = color; }
+    void setTextColor(std::int32_t color);
     const PrintFont& headerFont() const { return headerFont_; }
     void setHeaderFont(const PrintFont& font);
     std::int32_t headerColor() const { return headerColor_; }

@@ -106,6 +106,24 @@ TEST_F(Flow, PiecesInDifferentFontsShareTheirLine) {
     EXPECT_LT(pieces[1].x, pieces[2].x);
 }
 
+TEST_F(Flow, EachPieceKeepsItsFontAndColour) {
+    engine.startDoc();
+    engine.setFont({"Courier New", 8});
+    engine.setTextColor(0x800000);
+    engine.appendText("If ");
+    engine.setTextColor(0);
+    engine.appendText("x ");
+    engine.setFont({"Courier New", 8, false, true});
+    engine.appendText("' note");
+    engine.endDoc();
+    auto pieces = engine.pageTexts(1);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].color, 0x800000);
+    EXPECT_EQ(pieces[1].color, 0);
+    EXPECT_FALSE(pieces[1].font.italic);
+    EXPECT_TRUE(pieces[2].font.italic);
+}
+
 TEST_F(Flow, DoubleByteTextWrapsBetweenCharactersNeverInsideOne) {
     // Shift-JIS: each of these characters is a lead byte and a trail byte; the trail
     // byte 0x5C is a backslash on its own.
