@@ -167,6 +167,25 @@ void startListing(runtime::PrintEngine& vsP, const std::string& moduleName) {
     });
 }
 
+void printModules(runtime::PrintEngine& vsP, const std::vector<ListedModule>& modules) {
+    runtime::guarded("Kamro_PrintSource", "printModules", [&](runtime::Guard& g) {
+        const SourcePrintSettings& record = settings();
+        for (std::size_t i = 0; i < modules.size(); ++i) {
+            const ListedModule& module = modules[i];
+            if (i == 0) {
+                startListing(vsP, module.name);
+            } else {
+                g([&] { vsP.newPage(); });
+                UPs_vsPrinter::vsPrinter_KopfFuss(vsP, module.name, record.Fonts[styleKoFu],
+                                                  record.KoFu);
+            }
+            auto sections = g([&] { return moduleSections(*module.code); });
+            for (const Section& section : sections)
+                printSection(vsP, *module.code, section);
+        }
+    });
+}
+
 void SourcePrint_Drucken(QListWidget& list, bool preview) {
     runtime::guarded("Kamro_PrintSource", "SourcePrint_Drucken", [&](runtime::Guard& g) {
         PrintRunShown shown;

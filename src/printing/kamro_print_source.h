@@ -102,6 +102,14 @@ void SourcePrint_Satz2Printer(runtime::PrintEngine& vsP, const std::string& text
 void startListing(runtime::PrintEngine& vsP, const std::string& moduleName);
 void printSection(runtime::PrintEngine& vsP, vbide::CodeModule& module, const Section& section);
 
+// Whole modules, declarations and procedures in the module's order, in one document
+// (started here, left open), each from a new page with its own header and footer.
+struct ListedModule {
+    std::string name;
+    vbide::CodeModule* code;
+};
+void printModules(runtime::PrintEngine& vsP, const std::vector<ListedModule>& modules);
+
 // The code module the tool prints, from its start until the wizard closes.
 vbide::CodeModule*& sourceModule();
 
