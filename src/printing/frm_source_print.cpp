@@ -176,8 +176,9 @@ void frmSourcePrint::buildOptions() {
                                    {left + 126, top + 5, 30, 24});
     };
     for (int k = 0; k < 5; ++k) {
-        label(text, kStyleCaptions[k], {12, 46 + 40 * k, 136, 20});
         fontLine(text, k, 150, 38 + 40 * k);
+        // The caption's access key goes to the style's font button.
+        label(text, kStyleCaptions[k], {12, 46 + 40 * k, 136, 20})->setBuddy(cmdFontauswahl[k]);
     }
 
     QGroupBox& running = *frame(step, "Headers/Footers", {8, 296, 624, 118});
