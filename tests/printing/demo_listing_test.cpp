@@ -76,4 +76,30 @@ TEST_F(SourcePrintTest, TheDemoPrintsEveryLineOnceInOrderWithHeaderAndFooterOnEv
     EXPECT_EQ(pageModules, names);
 }
 
+TEST_F(SourcePrintTest, AProcedureOfFiveThousandLinesRunsOverManyPagesWholeAndInOrder) {
+    std::vector<std::string> lines = {"Sub Long()"};
+    for (int i = 1; i <= 4998; ++i)
+        lines.push_back("    x" + std::to_string(i) + " = \"" + std::string(i % 97, 'v') + "\" ' " +
+                        std::to_string(i));
+    lines.push_back("End Sub");
+    tp.module("Module1", lines);
+    vbInst.emplace(tp.load());
+    UPs_Ini::Ini_Kamro("SourcePrint");
+    SourcePrint_LaSi_Ini(1);
+    runtime::PrintEngine engine;
+    printModules(engine, {{"Module1", &tp.codeModule("Module1")}});
+    engine.endDoc();
+    std::string expected = "Sub Long()";
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        expected += " " + lines[i] + " ";
+    QString printed;
+    for (int page = 1; page <= engine.pageCount(); ++page) {
+        for (const auto& piece : engine.pageTexts(page))
+            printed += piece.text;
+        EXPECT_TRUE(engine.pageFooter(page).endsWith(QString::number(page)));
+    }
+    EXPECT_EQ(printed, runtime::fromAnsi(expected));
+    EXPECT_GT(engine.pageCount(), 20);
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #include "runtime/print/print_engine.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
