@@ -34,6 +34,7 @@ public:
     std::string openFileName(const FileDialog& dialog) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial, int options) override;
     std::vector<PrinterDevice> printers() override;
+    void print(const PrintJob& job) override;
     int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
     QDateTime now() override;
     std::string environ(std::string_view name) override;

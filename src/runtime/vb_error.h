@@ -42,6 +42,7 @@ inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPropertyIndex = 381;
 inline constexpr int NoSuchMember = 438;
+inline constexpr int PrinterError = 482;
 inline constexpr int DialogCancelled = 32755;
 }  // namespace vberr
 
