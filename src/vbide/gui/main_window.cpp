@@ -193,6 +193,7 @@ void MainWindow::closeProjects() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (confirmClose()) {
         event->accept();
+        emit closed();
     } else {
         event->ignore();
     }

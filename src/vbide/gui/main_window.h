@@ -47,6 +47,10 @@ public:
     void projectsChanged() override;
     void selectedComponentChanged(VBComponent* component) override;
 
+signals:
+    // The window closed for good (the user kept no unsaved change from it): the IDE ends.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
