@@ -14,6 +14,7 @@
 #include "vbide/gui/command_bar_views.h"
 #include "vbide/gui/mdi_windows.h"
 #include "vbide/gui/project_explorer.h"
+#include "vbide/gui/save_changes_dialog.h"
 #include "vbide/gui/window_icons.h"
 #include "vbide/model/component.h"
 #include "vbide/model/ide.h"
@@ -43,17 +44,18 @@ std::string problemList(const model::LoadProblems& problems) {
 }
 
 // The files that would be written: each changed project with its changed components.
-std::string changedFiles(model::Ide& ide) {
-    std::string list;
+std::vector<std::string> changedFiles(model::Ide& ide) {
+    std::vector<std::string> files;
     for (const auto& project : ide.projects()) {
         if (!project->isDirty()) continue;
-        list += "\r\n" + project->name() + " (" + fileName(project->fileName()) + ")";
+        files.push_back(project->name() + " (" + fileName(project->fileName()) + ")");
         for (const auto& component : project->components()) {
             if (component->isDirty())
-                list += "\r\n    " + component->name() + " (" + fileName(component->path()) + ")";
+                files.push_back("    " + component->name() + " (" + fileName(component->path()) +
+                                ")");
         }
     }
-    return list;
+    return files;
 }
 
 }  // namespace
@@ -165,12 +167,12 @@ bool MainWindow::openProject(const std::string& path) {
 }
 
 bool MainWindow::confirmClose() {
-    std::string changed = changedFiles(ide_);
+    std::vector<std::string> changed = changedFiles(ide_);
     if (changed.empty()) return true;
-    int answer = runtime::ui().msgBox("Save changes to the following files?\r\n" + changed,
-                                      runtime::vbYesNoCancel | runtime::vbExclamation);
-    if (answer == runtime::vbCancel) return false;
-    return answer == runtime::vbNo || saveProjects();
+    SaveChangesDialog question(changed, this);
+    int answer = runtime::ui().showModal(question);
+    if (answer == runtime::vbYes) return saveProjects();
+    return answer == runtime::vbNo;
 }
 
 bool MainWindow::saveProjects() {
