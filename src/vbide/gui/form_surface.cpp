@@ -9,6 +9,7 @@
 #include "runtime/ansi.h"
 #include "runtime/vb_error.h"
 #include "runtime/window_registry.h"
+#include "vbide/gui/code_navigation.h"
 #include "vbide/gui/control_painter.h"
 #include "vbide/gui/form_geometry.h"
 #include "vbide/model/component.h"
@@ -248,12 +249,31 @@ void FormSurface::paintSelection(QPainter& painter) {
     }
 }
 
+DesignerControl* FormSurface::controlAt(QPointF point) {
+    QPointF inside = point - contentsRect().topLeft();
+    if (!QRectF(QPointF(0, 0), contentsRect().size()).contains(inside)) return nullptr;
+    DesignerControl* control = topmostAt(designer_.root(), inside);
+    return control ? control : &designer_.root();
+}
+
+void FormSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    if (DesignerControl* control = controlAt(event->position())) {
+        try {
+            openDefaultEventProcedure(*control);
+        } catch (const runtime::VbError&) {
+            // A module that cannot take the procedure stays as it is.
+        }
+    }
+}
+
 void FormSurface::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     if (event->button() != Qt::LeftButton) return;
-    QPointF point = event->position() - contentsRect().topLeft();
-    if (!QRectF(QPointF(0, 0), contentsRect().size()).contains(point)) return;
-    DesignerControl* control = topmostAt(designer_.root(), point);
+    DesignerControl* found = controlAt(event->position());
+    if (!found) return;
+    DesignerControl* control = found == &designer_.root() ? nullptr : found;
     try {
         if (event->modifiers() & Qt::ControlModifier) {
             if (!control) return;

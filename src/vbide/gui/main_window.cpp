@@ -1,5 +1,6 @@
 #include "vbide/gui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -11,12 +12,15 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/window_registry.h"
+#include "vbide/gui/code_navigation.h"
 #include "vbide/gui/command_bar_views.h"
+#include "vbide/gui/designer_view.h"
 #include "vbide/gui/mdi_windows.h"
 #include "vbide/gui/project_explorer.h"
 #include "vbide/gui/save_changes_dialog.h"
 #include "vbide/gui/window_icons.h"
 #include "vbide/model/component.h"
+#include "vbide/model/form_designer.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/project.h"
 
@@ -208,8 +212,17 @@ void MainWindow::chooseProject() {
 }
 
 void MainWindow::viewCode() {
-    if (auto* component = dynamic_cast<model::Component*>(ide_.selectedVBComponent()))
-        openCode(*component);
+    auto* component = dynamic_cast<model::Component*>(ide_.selectedVBComponent());
+    if (!component) return;
+    // From its designer, the code of what is selected there: as a double-click does.
+    DesignerView* designer = windows_->designerView(*component);
+    if (designer && designer->isAncestorOf(QApplication::focusWidget())) {
+        model::FormDesigner& form = *component->formDesigner();
+        std::vector<model::DesignerControl*> selected = form.selection();
+        openDefaultEventProcedure(selected.empty() ? form.root() : *selected.front());
+        return;
+    }
+    openCode(*component);
 }
 
 void MainWindow::viewObject() {
