@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "vbide/gui/form_resources.h"
 #include "vbide/model/form_frame.h"
 
 namespace vbide::model {
@@ -40,6 +41,7 @@ private:
     model::DesignerControl* controlAt(QPointF point);
 
     model::FormDesigner& designer_;
+    FormResources resources_;
 };
 
 }  // namespace vbide::gui
