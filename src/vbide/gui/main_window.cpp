@@ -17,6 +17,7 @@
 #include "vbide/gui/designer_view.h"
 #include "vbide/gui/mdi_windows.h"
 #include "vbide/gui/project_explorer.h"
+#include "vbide/gui/properties_window.h"
 #include "vbide/gui/save_changes_dialog.h"
 #include "vbide/gui/window_icons.h"
 #include "vbide/model/component.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(model::Ide& ide, QWidget* parent)
       ide_(ide),
       area_(new QMdiArea(this)),
       explorer_(new ProjectExplorer(ide, this)),
+      properties_(new PropertiesWindow(ide, this)),
       windows_(new MdiWindows(ide, *area_)),
       bars_(nullptr) {
     setProperty(runtime::kWindowClassProperty, QStringLiteral("MainWindow"));
@@ -84,6 +86,11 @@ MainWindow::MainWindow(model::Ide& ide, QWidget* parent)
     dock->setWidget(explorer_);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+    auto* propertiesDock = new QDockWidget(tr("Properties"), this);
+    propertiesDock->setObjectName(QStringLiteral("PropertiesDock"));
+    propertiesDock->setWidget(properties_);
+    propertiesDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+    addDockWidget(Qt::RightDockWidgetArea, propertiesDock);
 
     buildMenus();
     bars_ = new CommandBarViews(ide, *this);
@@ -115,6 +122,8 @@ void MainWindow::buildMenus() {
     QAction* explorer = dock->toggleViewAction();
     explorer->setText(tr("Project E&xplorer"));
     view->addAction(explorer);
+    view->addAction(tr("Properties &Window"), QKeySequence(Qt::Key_F4), this,
+                    &MainWindow::viewProperties);
 
     QMenu* addIns = menuBar()->addMenu(tr("&Add-Ins"));
     addInManager_ = addIns->addAction(tr("&Add-In Manager..."));
@@ -228,6 +237,13 @@ void MainWindow::viewCode() {
 void MainWindow::viewObject() {
     auto* component = dynamic_cast<model::Component*>(ide_.selectedVBComponent());
     if (component && component->designerWindowIfAny()) component->activate();
+}
+
+void MainWindow::viewProperties() {
+    auto* dock = findChild<QDockWidget*>(QStringLiteral("PropertiesDock"));
+    dock->show();
+    dock->raise();
+    properties_->setFocus();
 }
 
 void MainWindow::about() {
