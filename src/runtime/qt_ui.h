@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <QPointer>
 
 #include "runtime/ui.h"
 
@@ -46,7 +46,8 @@ protected:
 
 private:
     int pointer_ = vbDefault;
-    std::unique_ptr<HelpViewer> help_;
+    // Qt's: a window dies with the application, and this object may outlive it.
+    QPointer<HelpViewer> help_;
 };
 
 }  // namespace runtime

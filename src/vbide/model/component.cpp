@@ -256,8 +256,8 @@ void Component::changed() {
     dirty_ = true;
 }
 
-void Component::codeChanged(int firstLine, int removedCount, int insertedCount) {
-    changed();
+void Component::codeChanged(int firstLine, int removedCount, int insertedCount, bool changesFile) {
+    if (changesFile) changed();
     ide().listeners().notify([&](ModelListener& listener) {
         listener.codeLinesChanged(*code_, firstLine, removedCount, insertedCount);
     });

@@ -70,8 +70,9 @@ public:
     // "Project1 - Form1 (Form)".
     std::string designerCaption() const;
 
-    // Reports from the parts.
-    void codeChanged(int firstLine, int removedCount, int insertedCount);
+    // Reports from the parts. Lines that are no part of the file yet change what the
+    // code window shows, not the file.
+    void codeChanged(int firstLine, int removedCount, int insertedCount, bool changesFile = true);
     void designerChanged(DesignerControl* control, std::string_view property);
     void controlsChanged();
     void selectionChanged();

@@ -192,6 +192,30 @@ TEST_F(Designer, RedrawsWhenAControlChanges) {
     EXPECT_TRUE(redArea(client()).isNull());
 }
 
+TEST_F(Designer, ADisabledControlIsDrawnGreyed) {
+    auto option = [](const std::string& name, int top, bool enabled) {
+        std::vector<std::string> lines = {"   Begin VB.OptionButton " + name + " ",
+                                          "      Height          =   255",
+                                          "      Left            =   120",
+                                          "      Top             =   " + std::to_string(top),
+                                          "      Value           =   -1  'True",
+                                          "      Width           =   1500",
+                                          "   End"};
+        if (!enabled) lines.insert(lines.begin() + 1, "      Enabled         =   0   'False");
+        return lines;
+    };
+    show(joined({option("optOn", 120, true), option("optOff", 600, false)}));
+    auto dot = [&](std::string_view name) {
+        QRect area = rectOf(name).toAlignedRect();
+        return client().pixel(area.left() + 6, area.center().y());
+    };
+    QPalette colors = QApplication::palette();
+    EXPECT_EQ(dot("optOn"), colors.text().color().rgb());
+    EXPECT_EQ(dot("optOff"), colors.mid().color().rgb()) << "the set option of a disabled button";
+    control("optOn").properties().item("Enabled").setValue(Variant(false));
+    EXPECT_EQ(dot("optOn"), colors.mid().color().rgb());
+}
+
 TEST_F(Designer, AClickSelectsTheControlAndShowsItsHandles) {
     vbide::gui::FormSurface& form = show(joined(
         {redLabel("lblRed", 1200, 600, 1500, 450), redLabel("lblOther", 3000, 1500, 600, 300)}));
