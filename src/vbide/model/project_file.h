@@ -34,6 +34,7 @@ public:
 
 private:
     TextLine line_;
+    std::string read_;  // the text as read, or as made for a new line
     std::string key_;
 };
 
