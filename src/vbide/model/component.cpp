@@ -100,7 +100,11 @@ bool hasCode(ComponentType type) {
 }
 
 Component::Component(Project& project, ComponentType type, std::string name, std::string path)
-    : project_(project), type_(type), name_(std::move(name)), path_(std::move(path)) {}
+    : project_(project),
+      type_(type),
+      name_(std::move(name)),
+      loadedName_(name_),
+      path_(std::move(path)) {}
 
 Component::~Component() = default;
 
@@ -248,7 +252,15 @@ void Component::setName(std::string_view name) {
     if (other && other != this) throw VbError(kNameConflict);
     std::string oldName = std::exchange(name_, std::string(name));
     file_->setAttribute("VB_Name", name_);
-    if (file_->form) file_->form->rename(name_);
+    if (file_->form) {
+        // Named as it was loaded, the form's Begin line is as it was read, even where it
+        // gave another name than the file's VB_Name.
+        if (hasLoadedName()) {
+            file_->form->restoreName();
+        } else {
+            file_->form->rename(name_);
+        }
+    }
     project_.componentRenamed(*this, oldName);
     changed();
     captionsChanged();

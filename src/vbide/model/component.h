@@ -37,6 +37,8 @@ public:
     ~Component() override;
 
     std::string name() const override { return name_; }
+    // The component has the name it was loaded with.
+    bool hasLoadedName() const { return name_ == loadedName_; }
     void setName(std::string_view name) override;
     ComponentType type() const override { return type_; }
     VBProject& project() override;
@@ -92,6 +94,7 @@ private:
     Project& project_;
     ComponentType type_;
     std::string name_;
+    std::string loadedName_;
     std::string path_;
     std::unique_ptr<ComponentFile> file_;
     std::unique_ptr<ModuleCode> code_;

@@ -71,6 +71,10 @@ Properties& DesignerControl::properties() {
     return *properties_;
 }
 
+void DesignerControl::restoreName() {
+    rename(readName_);
+}
+
 void DesignerControl::rename(std::string name) {
     name_ = std::move(name);
     // Named as it was read, it gets its line as it was read.

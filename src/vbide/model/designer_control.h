@@ -49,6 +49,8 @@ public:
 
     const std::string& name() const { return name_; }
     void rename(std::string name);
+    // The name and the Begin line as read.
+    void restoreName();
     // "VB.CommandButton"; the library part is empty for a file without one.
     const std::string& progId() const { return progId_; }
     std::string_view library() const;

@@ -221,9 +221,14 @@ void Project::remove(Component& component) {
 void Project::componentRenamed(Component& component, std::string_view oldName) {
     ProjectLine* line = component.projectLine();
     if (line && !line->memberName().empty()) {
-        std::string value = line->value();
-        value = component.name() + value.substr(value.find(';'));
-        line->setValue(value);
+        // Named as it was loaded, the line is as it was read, even where it gave another
+        // name than the component's file.
+        if (component.hasLoadedName()) {
+            line->restore();
+        } else {
+            std::string value = line->value();
+            line->setValue(component.name() + value.substr(value.find(';')));
+        }
         fileChanged_ = true;
     }
     // The startup form and the icon form follow their form's name.

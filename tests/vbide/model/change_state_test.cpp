@@ -20,17 +20,18 @@ using testing_support::TestProject;
 namespace {
 
 // Written the way hand edits leave files: blanks where the IDE writes none, more
-// where it writes one, a tab before a project line, a startup form in other case.
+// where it writes one, a tab before a project line, a startup form in other case, and
+// names that disagree with the files' own (a class line's, a form's Begin line).
 const std::string kModule = crlfLines({"Attribute VB_Name=\"Odd\"", "Option Explicit"});
 const std::string kClass = crlfLines({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END",
                                       "Attribute VB_Name =  \"Klass\" ", "Option Explicit"});
 const std::string kForm =
-    crlfLines({"VERSION 5.00", "Begin VB.Form Wide     ", "   Caption         =   \"Wide\"",
+    crlfLines({"VERSION 5.00", "Begin VB.Form Wider     ", "   Caption         =   \"Wide\"",
                "   ClientHeight    =   3195", "   ClientWidth     =   4680",
                "   Begin VB.CommandButton cmdGo   ", "      Caption         =\"Go\"", "   End",
                "End", "Attribute VB_Name = \"Wide\"", "Option Explicit"});
 const std::string kProject =
-    crlfLines({"Type=Exe", "\tModule=Odd;Odd.bas", "Form=Wide.frm", "Class= Klass ; Klass.cls",
+    crlfLines({"Type=Exe", "\tModule=Odd;Odd.bas", "Form=Wide.frm", "Class= Klass1 ;Klass.cls",
                "Startup=\"WIDE\"", "Name=\"Project1\""});
 
 class ChangeState : public ::testing::Test {
