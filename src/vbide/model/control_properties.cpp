@@ -112,7 +112,12 @@ int pictureBorder(const DesignerControl& picture) {
 }
 
 Variant ControlPropertyHost::readProperty(std::string_view name) const {
-    if (sameName(name, "Name")) return Variant(control_.name());
+    if (sameName(name, "Name")) {
+        // The form's name is its component's, which its Begin line may not repeat.
+        if (!control_.parent() && control_.designer())
+            return Variant(control_.designer()->component().name());
+        return Variant(control_.name());
+    }
     if (sameName(name, "Index")) return Variant(static_cast<std::int16_t>(control_.arrayIndex()));
     if (derivesOuterSize() && isOuterSize(name)) {
         FrameMetrics frame = frameOf(control_);

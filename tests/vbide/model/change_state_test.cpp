@@ -74,6 +74,8 @@ protected:
 
 TEST_F(ChangeState, ARenameAndItsUndoingIsNoChangeAndSavesNothing) {
     QDateTime stamp = QFileInfo(QString::fromStdString(tp.path("Odd.bas"))).lastModified();
+    EXPECT_EQ(component("Wide").properties().item("Name").value().toString(), "Wide")
+        << "the form's name is its component's";
     renameEachAndBack();
     EXPECT_EQ(dirtyComponents(), std::vector<std::string>{});
     EXPECT_FALSE(project().isDirty());
