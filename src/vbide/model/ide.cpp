@@ -51,12 +51,11 @@ LoadProblems Ide::open(const std::string& path) {
         setActiveProject(&openProject(native, problems));
         return problems;
     }
-    auto bytes = readFileBytes(native);
-    if (!bytes) throw VbError(vberr::FileNotFound);
+    std::string bytes = readFileOrRaise(native);
     std::string folder = fs::path(native).parent_path().string();
     Project* startup = nullptr;
     int number = 0;
-    for (const TextLine& line : splitLines(*bytes)) {
+    for (const TextLine& line : splitLines(bytes)) {
         ++number;
         auto equals = line.text.find('=');
         if (equals == std::string::npos) continue;

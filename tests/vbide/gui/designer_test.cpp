@@ -283,4 +283,26 @@ TEST_F(Designer, ActivateAndDesignerWindowOpenIt) {
     EXPECT_EQ(ide.selectedVBComponent(), &component("Form1"));
 }
 
+// Values beyond what a property holds read as its default; valid but absurd ones (a
+// scale unit wider than any screen, a place two billion twips away) are drawn cut
+// off where no widget reaches, never overflowing.
+TEST_F(Designer, DrawsAbsurdValuesWithoutOverflow) {
+    show(joined({{"   Begin VB.PictureBox picTiny ", "      Height          =   3000",
+                  "      ScaleHeight     =   1E-30", "      ScaleWidth      =   1E-30",
+                  "      Width           =   3000"},
+                 redLabel("lblInside", 1500, 1500, 150, 150, "      "),
+                 {"   End"},
+                 redLabel("lblFar", 2000000000, -2000000000, 2000000000, 2000000000),
+                 redLabel("lblHuge", 0, 0, 0, 150),
+                 {"   Begin VB.Line linLong ", "      X1              =   -2E+09",
+                  "      X2              =   2E+09", "      Y1              =   inf",
+                  "      Y2              =   0", "   End"}}));
+    control("lblHuge").properties().item("Width").setValue(Variant(1E+9f));
+    settle();
+    EXPECT_EQ(rectOf("lblInside"), QRectF(102, 102, 10, 10)) << "drawn in twips";
+    EXPECT_TRUE(rectOf("lblFar").isEmpty()) << "beyond reach";
+    EXPECT_EQ(rectOf("lblHuge"), QRectF(0, 0, 1 << 24, 10));
+    EXPECT_FALSE(redArea(client()).isEmpty()) << "drawn";
+}
+
 }  // namespace
