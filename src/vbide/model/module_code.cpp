@@ -168,8 +168,9 @@ CodePane& ModuleCode::codePane() {
 }
 
 void ModuleCode::changed(int firstLine, int removedCount, int insertedCount) {
-    pane_->linesChanged();
+    bool paneMoved = pane_->linesChanged(firstLine, removedCount, insertedCount);
     component_.codeChanged(firstLine, removedCount, insertedCount);
+    if (paneMoved) pane_->changed();
 }
 
 }  // namespace vbide::model
