@@ -9,6 +9,7 @@
 #include "edittools/edittools_entry.h"
 #include "edittools/form_keykamro.h"
 #include "errorkamro/kamro_error/errorkamro_entry.h"
+#include "printing/sourceprint_entry.h"
 #include "runtime/forms.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
@@ -55,7 +56,7 @@ std::array<Command, kButtonCount>& table() {
          {Qt::Key_S, Qt::Key_T},
          Kamro_Switch::SwitchKamro,
          Kamro_Switch::showSettingsWindow},
-        {"SourcePrintKamro", "", 9000, {}, notInThisBuild("SourcePrintKamro"), {}},
+        {"SourcePrintKamro", "", 9000, {}, Kamro_PrintSource::SourcePrintKamro, {}},
         {"FormPrintKamro", "", 10000, {}, notInThisBuild("FormPrintKamro"), {}},
         {"TabKamro", "", 7000, {}, notInThisBuild("TabKamro"), {}},
         {"IndexKamro", "", 8000, {}, notInThisBuild("IndexKamro"), {}},

@@ -219,13 +219,23 @@ TEST_F(AddInTest, ButtonsRunTheirTools) {
 TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
     connect();
     const std::pair<int, const char*> cases[] = {
-        {7, "SourcePrintKamro"}, {8, "FormPrintKamro"}, {9, "TabKamro"},
-        {10, "IndexKamro"},      {12, "MenuKamro"},
+        {8, "FormPrintKamro"},
+        {9, "TabKamro"},
+        {10, "IndexKamro"},
+        {12, "MenuKamro"},
     };
     for (const auto& [number, tool] : cases) {
         ui.expectMessage(std::string(tool) + " is not available in this build yet.");
         click(number);
     }
+}
+
+TEST_F(AddInTest, ButtonSevenPrintsSource) {
+    connect();
+    ui.expectMessage("No active code module !");
+    click(7);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_FALSE(vbp_AddIn::BusyFlag);
 }
 
 TEST_F(AddInTest, ButtonOneShowsTheConfigurationWindowModeless) {
