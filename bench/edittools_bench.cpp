@@ -86,6 +86,10 @@ struct Session {
         module->pane().setSelection({startLine, 1, endLine, 1});
     }
     void caret(int line) { select(line, line); }
+    // A run that only showed a message measured nothing.
+    void checkQuiet(benchmark::State& state) {
+        if (!ui.messages.str().empty()) state.SkipWithError(ui.messages.str().c_str());
+    }
 
     MenuChoosingUi ui;
     QTemporaryDir settingsDir;
@@ -99,6 +103,7 @@ void BM_RemKamro(benchmark::State& state) {
         session.select(kFirstSelected, kFirstSelected + kSelectedLines);
         vbp_AddIn::AddIn_MenuHandler_All(kRemKamro);
     }
+    session.checkQuiet(state);
     state.counters["lines"] = kSelectedLines;
 }
 BENCHMARK(BM_RemKamro)->Unit(benchmark::kMillisecond);
@@ -109,6 +114,7 @@ void BM_SwitchKamro(benchmark::State& state) {
         session.select(kFirstSelected, kFirstSelected + kSelectedLines);
         vbp_AddIn::AddIn_MenuHandler_All(kSwitchKamro);
     }
+    session.checkQuiet(state);
     state.counters["lines"] = kSelectedLines;
 }
 BENCHMARK(BM_SwitchKamro)->Unit(benchmark::kMillisecond);
@@ -120,6 +126,7 @@ void BM_TemplatePopup(benchmark::State& state) {
         session.caret(kFirstSelected);
         vbp_AddIn::AddIn_MenuHandler_All(kCommentKamro);
     }
+    session.checkQuiet(state);
 }
 BENCHMARK(BM_TemplatePopup)->Unit(benchmark::kMillisecond);
 
@@ -141,6 +148,7 @@ void BM_TemplateInsertion(benchmark::State& state) {
         session.module->deleteLines(kFirstSelected + 10, inserted);
         state.ResumeTiming();
     }
+    session.checkQuiet(state);
 }
 BENCHMARK(BM_TemplateInsertion)->Unit(benchmark::kMillisecond);
 

@@ -60,7 +60,9 @@ void Form_Config_Switch::Form_Load() {
         table.setCols(2);
         table.setRows(0);
         int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        int half = (FA->viewport()->width() - scrollBar) / 2 * runtime::FlexGrid::kTwipsPerPixel;
+        // The grid is not shown yet, so its width is taken from its place, inside the frame.
+        int inner = FA->width() - 2 * FA->frameWidth();
+        int half = (inner - scrollBar) / 2 * runtime::FlexGrid::kTwipsPerPixel;
         table.setColWidth(0, half);
         table.setColWidth(1, half);
         g([] { UPs_Ini::Ini_Kamro("Switch"); });

@@ -86,7 +86,9 @@ void TemplateConfigWindow::Form_Load() {
         table.setFixedRows(0);
         table.setFixedCols(0);
         table.setCols(2);
-        table.setColWidth(0, FA->viewport()->width() * runtime::FlexGrid::kTwipsPerPixel);
+        // The grid is not shown yet, so its width is taken from its place, inside the frame.
+        int inner = FA->width() - 2 * FA->frameWidth();
+        table.setColWidth(0, inner * runtime::FlexGrid::kTwipsPerPixel);
         table.setColWidth(1, 0);
         g([&] { UPs_Ini::Ini_Kamro(kind_.prefix); });
         table.setRows(0);

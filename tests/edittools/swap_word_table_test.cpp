@@ -2,6 +2,7 @@
 // on OK.
 
 #include <QPushButton>
+#include <QStyle>
 
 #include "addin/command_table.h"
 #include "edittools/form_config_switch.h"
@@ -35,6 +36,11 @@ TEST_F(SwapWordTable, ShowsOneRowPerPair) {
                                  {"Show", "Hide"}, {"Hide", "Show"}, {"Left", "Right"}}));
     EXPECT_EQ(window.FA->table().fixedRows(), 0);
     EXPECT_EQ(window.FA->table().colWidth(0), window.FA->table().colWidth(1));
+    int inner = window.FA->width() - 2 * window.FA->frameWidth() -
+                window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_NEAR(2 * window.FA->table().colWidth(0), inner * runtime::FlexGrid::kTwipsPerPixel,
+                runtime::FlexGrid::kTwipsPerPixel)
+        << "the two columns share the grid beside its scroll bar";
 }
 
 TEST_F(SwapWordTable, EditingMovesOnFromWordToCounterpartToTheNextRow) {

@@ -57,6 +57,9 @@ TEST_F(TemplateWindows, CommentWindowShowsTemplatesMacrosAndIndent) {
     EXPECT_EQ(window.txt->toPlainText(), "' Header\n'   {CURSOR}");
     EXPECT_TRUE(window.txt->isEnabled());
     EXPECT_EQ(window.FA->table().colWidth(1), 0) << "the text column is hidden";
+    int inner = window.FA->width() - 2 * window.FA->frameWidth();
+    EXPECT_EQ(window.FA->table().colWidth(0), inner * runtime::FlexGrid::kTwipsPerPixel)
+        << "the names fill the grid";
     std::vector<std::string> macros;
     for (int i = 0; i < window.List1->count(); ++i)
         macros.push_back(window.List1->item(i)->text().toStdString());
