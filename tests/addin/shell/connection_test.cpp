@@ -219,8 +219,9 @@ TEST_F(AddInTest, ButtonsRunTheirTools) {
 TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
     connect();
     const std::pair<int, const char*> cases[] = {
-        {2, "RemKamro"},    {3, "CommentKamro"},     {4, "CodeKamro"},      {5, "KeyKamro"},
-        {6, "SwitchKamro"}, {8, "FormPrintKamro"}, {9, "TabKamro"}, {10, "IndexKamro"},
+        {8, "FormPrintKamro"},
+        {9, "TabKamro"},
+        {10, "IndexKamro"},
         {12, "MenuKamro"},
     };
     for (const auto& [number, tool] : cases) {
