@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "runtime/file_error.h"
 #include "runtime/paths.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -245,7 +246,7 @@ bool Component::canBeChanged() const {
 }
 
 void Component::setName(std::string_view name) {
-    if (!canBeChanged()) throw VbError(vberr::PathFileAccess);
+    if (!canBeChanged()) throw runtime::fileError(vberr::PathFileAccess, path_);
     if (!isValidName(name)) throw VbError(vberr::InvalidPropertyValue);
     if (name == name_) return;
     Component* other = project_.find(name);
