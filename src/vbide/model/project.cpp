@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "runtime/file_error.h"
 #include "runtime/paths.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -17,6 +18,7 @@
 #include "vbide/model/module_code.h"
 #include "vbide/model/pane.h"
 #include "vbide/model/property_format.h"
+#include "vbide/model/text_lines.h"
 #include "vbide/model/vb_syntax.h"
 
 namespace vbide::model {
@@ -48,6 +50,21 @@ ComponentType typeOfFile(const std::string& path) {
     if (extension == ".RES") return ComponentType::ResFile;
     if (extension == ".DSR") return ComponentType::ActiveXDesigner;
     return ComponentType::RelatedDocument;
+}
+
+// A VB3 project file (.mak) names its forms, modules and controls on lines of their own,
+// without saying what they are, and they are of VB3's own syntax: read as a project of
+// today it would be an empty one. A project file of today that merely ends in .mak
+// names its members "Form=..." and opens as any other.
+bool isVb3Project(const std::string& path, std::string_view bytes) {
+    if (vb::UCase(fs::path(path).extension().string()) != ".MAK") return false;
+    for (const TextLine& line : splitLines(bytes)) {
+        std::string_view text = trimCode(line.text);
+        if (text.find('=') != std::string_view::npos) continue;
+        std::string extension = vb::UCase(fs::path(std::string(text)).extension().string());
+        if (extension == ".FRM" || extension == ".BAS" || extension == ".VBX") return true;
+    }
+    return false;
 }
 
 // A path of the project file, with backslashes, from the project's folder, with
@@ -118,6 +135,11 @@ std::unique_ptr<Project> Project::load(Ide& ide, const std::string& path, LoadPr
     native = fs::absolute(native, error).lexically_normal().string();
     std::string bytes = readFileOrRaise(native);
     if (isBinary(bytes)) throw VbError(kInvalidFileFormat);
+    if (isVb3Project(native, bytes)) {
+        throw VbError(kInvalidFileFormat,
+                      "it is a Visual Basic 3 project; VB3 projects are not supported (save it "
+                      "as a .vbp project with Visual Basic 4 or later first)");
+    }
     auto project = std::unique_ptr<Project>(new Project(ide, native, ProjectFile(bytes)));
     project->savedFile_ = std::move(bytes);
     std::string folder = project->folder();
@@ -184,15 +206,19 @@ std::string Project::relativePath(const std::string& path) const {
 Component& Project::add(const std::string& path) {
     std::error_code error;
     std::string native = fs::absolute(runtime::nativePath(path), error).lexically_normal().string();
-    if (!fs::is_regular_file(native, error)) throw VbError(vberr::FileNotFound);
+    if (!fs::is_regular_file(native, error)) throw runtime::fileError(vberr::FileNotFound, native);
     for (const auto& component : components_) {
         if (fs::equivalent(component->path(), native, error)) throw VbError(vberr::InvalidCall);
     }
     ComponentType type = typeOfFile(native);
     LoadProblems problems;
     auto component = Component::load(*this, type, {}, native, problems);
-    if (!component) throw VbError(vberr::FileNotFound);
-    if (hasCode(component->type()) && !component->isEditable()) throw VbError(kInvalidFileFormat);
+    if (!component) {
+        throw runtime::fileError(vberr::FileNotFound, native,
+                                 problems.empty() ? std::string() : problems.front().reason);
+    }
+    if (hasCode(component->type()) && !component->isEditable())
+        throw runtime::fileError(kInvalidFileFormat, native);
     if (find(component->name())) throw VbError(kNameConflict);
     component->setProjectLine(
         &file_.addMember(component->type(), component->name(), relativePath(native)));
