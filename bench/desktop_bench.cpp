@@ -66,7 +66,8 @@ void BM_OpenLargestProjectToAUsableWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenLargestProjectToAUsableWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A character typed in the middle of the long module and taken out again, each into
-// the module's lines and painted; the time is per keystroke.
+// the module's lines and painted; the time is per pair of keystrokes, items_per_second
+// counts keystrokes.
 void BM_KeystrokeInALongModule(benchmark::State& state) {
     vbide::model::Ide ide;
     vbide::gui::MainWindow window(ide);
@@ -90,9 +91,6 @@ void BM_KeystrokeInALongModule(benchmark::State& state) {
     }
     if (module.moduleCode()->countOfLines() != kLongModuleLines - 1) state.SkipWithError("lines");
     state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["ms_per_key"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * 2) / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_KeystrokeInALongModule)->Unit(benchmark::kMillisecond);
 
