@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "runtime/file_error.h"
 #include "runtime/paths.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -246,7 +245,11 @@ bool Component::canBeChanged() const {
 }
 
 void Component::setName(std::string_view name) {
-    if (!canBeChanged()) throw runtime::fileError(vberr::PathFileAccess, path_);
+    if (!canBeChanged()) {
+        // The description names the file and the reason, as VB text.
+        std::string why = isEditable() ? whyNotWritable(path_) : "the file is kept as it was read";
+        throw VbError(vberr::PathFileAccess, runtime::pathText(path_) + ": " + why);
+    }
     if (!isValidName(name)) throw VbError(vberr::InvalidPropertyValue);
     if (name == name_) return;
     Component* other = project_.find(name);

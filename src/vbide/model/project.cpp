@@ -18,7 +18,6 @@
 #include "vbide/model/module_code.h"
 #include "vbide/model/pane.h"
 #include "vbide/model/property_format.h"
-#include "vbide/model/text_lines.h"
 #include "vbide/model/vb_syntax.h"
 
 namespace vbide::model {
@@ -50,21 +49,6 @@ ComponentType typeOfFile(const std::string& path) {
     if (extension == ".RES") return ComponentType::ResFile;
     if (extension == ".DSR") return ComponentType::ActiveXDesigner;
     return ComponentType::RelatedDocument;
-}
-
-// A VB3 project file (.mak) names its forms, modules and controls on lines of their own,
-// without saying what they are, and they are of VB3's own syntax: read as a project of
-// today it would be an empty one. A project file of today that merely ends in .mak
-// names its members "Form=..." and opens as any other.
-bool isVb3Project(const std::string& path, std::string_view bytes) {
-    if (vb::UCase(fs::path(path).extension().string()) != ".MAK") return false;
-    for (const TextLine& line : splitLines(bytes)) {
-        std::string_view text = trimCode(line.text);
-        if (text.find('=') != std::string_view::npos) continue;
-        std::string extension = vb::UCase(fs::path(std::string(text)).extension().string());
-        if (extension == ".FRM" || extension == ".BAS" || extension == ".VBX") return true;
-    }
-    return false;
 }
 
 // A path of the project file, with backslashes, from the project's folder, with
@@ -135,11 +119,6 @@ std::unique_ptr<Project> Project::load(Ide& ide, const std::string& path, LoadPr
     native = fs::absolute(native, error).lexically_normal().string();
     std::string bytes = readFileOrRaise(native);
     if (isBinary(bytes)) throw VbError(kInvalidFileFormat);
-    if (isVb3Project(native, bytes)) {
-        throw VbError(kInvalidFileFormat,
-                      "it is a Visual Basic 3 project; VB3 projects are not supported (save it "
-                      "as a .vbp project with Visual Basic 4 or later first)");
-    }
     auto project = std::unique_ptr<Project>(new Project(ide, native, ProjectFile(bytes)));
     project->savedFile_ = std::move(bytes);
     std::string folder = project->folder();
@@ -306,15 +285,25 @@ LoadProblems Project::save() {
             fileChanged_ = false;
         });
     }
-    std::map<std::string, std::string> failures = writes.commit();
-    for (auto& [path, saved] : onSaved) {
-        auto failure = failures.find(path);
-        if (failure == failures.end()) {
-            saved();
-        } else {
-            problems.push_back({path, 0, "not saved: " + failure->second});
+    // The save changes all of its files or none: a project half old and half new may
+    // no longer load.
+    auto notSavedWith = [&](std::string failed) {
+        for (const auto& [path, saved] : onSaved) {
+            if (path != failed)
+                problems.push_back({path, 0, "not saved, as " + failed + " could not be"});
         }
+    };
+    if (!problems.empty()) {
+        notSavedWith(problems.front().file);
+        return problems;
     }
+    if (auto failure = writes.commit()) {
+        problems.push_back({failure->path, 0, "not saved: " + failure->reason});
+        notSavedWith(failure->path);
+        return problems;
+    }
+    for (auto& [path, saved] : onSaved)
+        saved();
     return problems;
 }
 
