@@ -19,12 +19,11 @@ namespace command_table {
 
 namespace {
 
-// What a tool or settings window that is not in this build says.
-std::function<void()> notInThisBuild(std::string_view what) {
-    return [message = std::string(what) + " is not available in this build yet."] {
-        runtime::ui().msgBox(message);
-    };
-}
+// A type of its own, so that the table itself tells which tools this build has.
+struct NotInThisBuild {
+    std::string message;
+    void operator()() const { runtime::ui().msgBox(message); }
+};
 
 void showConfiguration() {
     Form_VBP_Config& config = runtime::Forms::get<Form_VBP_Config>();
@@ -67,6 +66,23 @@ std::array<Command, kButtonCount>& table() {
 }
 
 }  // namespace
+
+std::function<void()> notInThisBuild(std::string_view what) {
+    return NotInThisBuild{std::string(what) + " is not available in this build yet."};
+}
+
+bool Command::isInThisBuild() const {
+    return run && !run.target<NotInThisBuild>();
+}
+
+bool Command::hasSettingsInThisBuild() const {
+    return showSettings && !showSettings.target<NotInThisBuild>();
+}
+
+std::string Command::notInThisBuildMessage() const {
+    const NotInThisBuild* stub = run.target<NotInThisBuild>();
+    return stub ? stub->message : std::string();
+}
 
 Command& command(int number) {
     if (number < 1 || number > kButtonCount)

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -27,6 +28,12 @@ struct Command {
 
     // The button's Tag: "-1" when the tool has a settings window, else "0".
     const char* tag() const { return showSettings ? "-1" : "0"; }
+    // False for a button whose tool this build does not have: it only says so.
+    bool isInThisBuild() const;
+    // True when the tool has a settings window and this build has it.
+    bool hasSettingsInThisBuild() const;
+    // What such a button answers: "RemKamro is not available in this build yet."
+    std::string notInThisBuildMessage() const;
 };
 
 // The command of button number, 1 to 20; error 9 for any other number. Tests may
@@ -35,6 +42,10 @@ Command& command(int number);
 
 // The command that a hot key runs, 0 when the key runs none.
 int commandOfHotKey(int key);
+
+// What a button whose tool is not in this build runs: a message saying so, "what is not
+// available in this build yet.", and nothing else.
+std::function<void()> notInThisBuild(std::string_view what);
 
 // The face of button n: the picture with resource number n * 1000.
 QImage buttonFace(int number);

@@ -10,11 +10,13 @@
 #include "addin/form_vbp_config.h"
 #include "addin/settings/ups_ini.h"
 #include "addin/settings/vbkamro_registry.h"
+#include "addin/tools_in_this_build.h"
 #include "errorkamro/dialog/errkamro.h"
 #include "runtime/add_in_window.h"
 #include "runtime/ansi.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
+#include "runtime/help_viewer.h"
 #include "runtime/paths.h"
 #include "runtime/settings/com_registry.h"
 #include "runtime/ui.h"
@@ -92,6 +94,7 @@ void AddIn_OnConnection(bool& failed) {
 
     App().HelpFile = folder + "VBKAMRO5.HLP";
     runtime::setHelpFile(App().HelpFile);
+    runtime::setHelpNotes(tools_in_this_build::helpNotes());
     UPs_Ini::Ini_Init(folder + "VBKAMRO5.INI");
     vbkamro_registry::saveDllPath(folder + App().EXEName + ".DLL");
 

@@ -38,11 +38,10 @@ int reportError(const ErrorReport& report) {
     return kAnswerLeave;
 }
 
-ErrorReport describeCurrentException(const char* module, const char* procedure, int line) {
+ErrorReport describeCurrentException(const char* module, const char* procedure) {
     ErrorReport report;
     report.module = module;
     report.procedure = procedure;
-    report.line = line;
     try {
         throw;
     } catch (const VbError& error) {

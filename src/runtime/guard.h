@@ -16,7 +16,6 @@
 // boundary, which reports it and leaves the procedure.
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <type_traits>
 
@@ -28,7 +27,9 @@ struct ErrorReport {
     std::string source;
     std::string module;
     std::string procedure;
-    int line = 0;  // the failing statement's line in our sources, VB's Erl
+    // VB's Erl: the line number of the failing statement, 0 when it has none. The
+    // add-in's statements have none, so its reports name the procedure and line 0.
+    int line = 0;
 };
 
 inline constexpr int kAnswerRepeat = 0;
@@ -47,7 +48,7 @@ int reportError(const ErrorReport& report);
 const ErrorReport& Err();
 
 // What the current exception says, as VB would report it.
-ErrorReport describeCurrentException(const char* module, const char* procedure, int line);
+ErrorReport describeCurrentException(const char* module, const char* procedure);
 
 // Thrown by a guard whose answer leaves the procedure; caught at its boundary.
 struct LeaveProcedure {};
@@ -57,8 +58,7 @@ public:
     Guard(const char* module, const char* procedure) : module_(module), procedure_(procedure) {}
 
     template <class Statement>
-    auto operator()(Statement&& statement,
-                    std::source_location where = std::source_location::current()) {
+    auto operator()(Statement&& statement) {
         using Result = std::invoke_result_t<Statement&>;
         for (;;) {
             try {
@@ -66,8 +66,7 @@ public:
             } catch (const LeaveProcedure&) {
                 throw;
             } catch (...) {
-                int answer = reportError(
-                    describeCurrentException(module_, procedure_, static_cast<int>(where.line())));
+                int answer = reportError(describeCurrentException(module_, procedure_));
                 if (answer == kAnswerRepeat) continue;
                 if (answer == kAnswerNext) {
                     if constexpr (std::is_void_v<Result>)
@@ -91,14 +90,13 @@ private:
 // Runs a procedure body under its guard. Errors outside a guarded statement are
 // reported and leave the procedure; so does a guard's "leave" answer.
 template <class Body>
-void guarded(const char* module, const char* procedure, Body&& body,
-             std::source_location where = std::source_location::current()) {
+void guarded(const char* module, const char* procedure, Body&& body) {
     Guard guard(module, procedure);
     try {
         body(guard);
     } catch (const LeaveProcedure&) {
     } catch (...) {
-        reportError(describeCurrentException(module, procedure, static_cast<int>(where.line())));
+        reportError(describeCurrentException(module, procedure));
     }
 }
 

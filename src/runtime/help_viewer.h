@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <map>
 #include <string>
 
 class QTextBrowser;
 
 namespace runtime {
+
+// Notes that this build adds to the help book, by help context: HTML put under the
+// heading of the topic when the book is shown. They say what the book describes that
+// this build does not do, so the book itself is the same for every build.
+void setHelpNotes(std::map<int, QString> notes);
 
 // The window that shows one topic of a help book: an HTML file whose topics are
 // anchors named "context" + the help context number ("context1000").
@@ -29,6 +36,7 @@ private:
 
     QTextBrowser* browser_;
     std::string book_;
+    std::map<int, QString> notes_;  // the notes the shown book was loaded with
 };
 
 }  // namespace runtime

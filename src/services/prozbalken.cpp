@@ -33,7 +33,6 @@ ProzBalken::ProzBalken()
     Balken->setStyleSheet("background-color: #00FF00; border: none;");
     Del();
     SetValue(0);
-    show();
 }
 
 void ProzBalken::SetValue(std::int16_t percent) {
@@ -52,6 +51,7 @@ void ProzBalken::Zeigen(const std::string& title) {
             QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
             move(screen.center() - rect().center());
         });
+        g([&] { show(); });
         UPs_hWnd::SetFormOnTop(*this);
         runtime::ui().doEvents();
     });
@@ -60,6 +60,9 @@ void ProzBalken::Zeigen(const std::string& title) {
 void ProzBalken::Del() {
     runtime::guarded("ProzBalken", "Del", [&](runtime::Guard& g) {
         g([&] { move(-frameGeometry().width(), y()); });
+        // A window manager may pull a window back onto the screen; a hidden one covers
+        // nothing wherever it is.
+        g([&] { hide(); });
         runtime::ui().doEvents();
     });
 }

@@ -27,12 +27,10 @@ struct ScriptedHandler {
 struct Procedure {
     int attempts = 0;
     std::vector<std::string> trace;
-    int expectedLine = 0;
 
     void run() {
         runtime::guarded("Kamro_Test", "Run", [&](runtime::Guard& g) {
             trace.push_back("start");
-            expectedLine = __LINE__ + 1;
             g([&] {
                 if (attempts++ == 0) throw VbError(11);
                 trace.push_back("statement");
@@ -60,7 +58,7 @@ TEST(Guard, AnswersRepeatGoOnOrLeave) {
         EXPECT_EQ(handler.reports[0].description, "Division by zero");
         EXPECT_EQ(handler.reports[0].module, "Kamro_Test");
         EXPECT_EQ(handler.reports[0].procedure, "Run");
-        EXPECT_EQ(handler.reports[0].line, procedure.expectedLine);
+        EXPECT_EQ(handler.reports[0].line, 0) << "Erl of a statement without a line number";
     }
 }
 

@@ -111,9 +111,11 @@ TEST(ProgressWindow, BarGrowsWithThePercentageAndParksOffScreen) {
     ScriptedUi ui;
     ProzBalken progress;
     EXPECT_LT(progress.geometry().center().x(), 0) << "parked left of the screen's origin";
+    EXPECT_FALSE(progress.isVisible()) << "a parked window covers nothing";
     progress.Zeigen();
     EXPECT_EQ(progress.windowTitle(), "Please wait ...");
     EXPECT_GE(progress.x(), 0);
+    EXPECT_TRUE(progress.isVisible());
     progress.SetValue(100);
     EXPECT_EQ(progress.Balken->width(), progress.Proz->width());
     EXPECT_EQ(progress.Proz->text(), "100 %");
@@ -123,6 +125,7 @@ TEST(ProgressWindow, BarGrowsWithThePercentageAndParksOffScreen) {
     EXPECT_EQ(progress.windowTitle(), "Processing procedures ...");
     progress.Del();
     EXPECT_LT(progress.geometry().center().x(), 0);
+    EXPECT_FALSE(progress.isVisible());
 }
 
 }  // namespace

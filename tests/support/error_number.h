@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "runtime/vb_error.h"
 
@@ -14,6 +15,16 @@ inline int errorOf(const std::function<void()>& call) {
         return error.number();
     }
     return 0;
+}
+
+// What the error the call raises says, empty when it raises none.
+inline std::string errorTextOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const runtime::VbError& error) {
+        return error.description();
+    }
+    return {};
 }
 
 }  // namespace testing_support

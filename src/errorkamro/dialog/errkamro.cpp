@@ -9,6 +9,7 @@
 #include "addin/settings/ups_ini.h"
 #include "errorkamro/dialog/errkamro_protocol.h"
 #include "runtime/ansi.h"
+#include "runtime/file_error.h"
 #include "runtime/forms.h"
 #include "runtime/guard.h"
 #include "runtime/multiline_text.h"
@@ -44,7 +45,8 @@ void writeFile(const std::string& file, const std::string& bytes, QIODevice::Ope
     QFile out(runtime::qtPath(file));
     if (!out.open(mode) || out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
                                static_cast<qint64>(bytes.size())) {
-        throw runtime::VbError(runtime::vberr::PathFileAccess);
+        throw runtime::fileError(runtime::vberr::PathFileAccess, file,
+                                 runtime::toAnsi(out.errorString()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "errorkamro/kamro_error/kamro_error_dialog_form.h"
 #include "errorkamro/kamro_error/kamro_error_ide.h"
 #include "runtime/ansi.h"
+#include "runtime/file_error.h"
 #include "runtime/paths.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
@@ -58,11 +59,12 @@ std::string targetFile(const std::string& projectFile) {
 
 void copyFile(const std::string& source, const std::string& target) {
     QString to = nativeName(target);
-    if (QFileInfo::exists(to) && !QFile::remove(to)) {
-        throw runtime::VbError(runtime::vberr::PermissionDenied);
-    }
-    if (!QFile::copy(nativeName(source), to))
-        throw runtime::VbError(runtime::vberr::PathFileAccess);
+    if (QFileInfo::exists(to) && !QFile::remove(to))
+        throw runtime::fileError(runtime::vberr::PermissionDenied, target);
+    QFile from(nativeName(source));
+    if (!from.copy(to))
+        throw runtime::fileError(runtime::vberr::PathFileAccess, target,
+                                 runtime::toAnsi(from.errorString()));
 }
 
 }  // namespace

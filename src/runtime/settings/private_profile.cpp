@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "runtime/ansi.h"
+#include "runtime/file_error.h"
 #include "runtime/paths.h"
 #include "runtime/settings/ini_document.h"
 #include "runtime/settings/program_settings.h"
@@ -36,8 +37,7 @@ std::string resolve(std::string_view file) {
 
 // What went wrong with a settings file, for the message that reports it.
 VbError fileError(int number, const std::string& path, int error) {
-    return VbError(number, VbError::standardDescription(number) + ": '" + pathText(path) + "' (" +
-                               std::strerror(error) + ")");
+    return runtime::fileError(number, path, std::strerror(error));
 }
 
 // A missing file reads as empty; one that exists but cannot be read is an error, or

@@ -88,7 +88,29 @@ QMdiSubWindow* MdiWindows::create(model::IdeWindow& window) {
     views_[&window] = sub;
     // The MDI area may destroy its sub-windows before this object goes.
     connect(sub, &QObject::destroyed, this, [this, key = &window] { views_.erase(key); });
+    placeNew(window);
     return sub;
+}
+
+// A window shown for the first time comes in below and to the right of the one before,
+// back at the top left once the cascade would leave the area. A code window takes two
+// thirds of the area, never less than a useful size unless the area is smaller; a
+// designer keeps its form's size.
+void MdiWindows::placeNew(model::IdeWindow& window) {
+    constexpr int kStep = 24;
+    const QSize kSmallestCode(480, 300);
+    QSize area = area_.viewport()->size().expandedTo(kSmallestCode);
+    QSize size(window.width(), window.height());
+    if (window.type() == WindowType::CodeWindow)
+        size = (area * 2 / 3).expandedTo(kSmallestCode).boundedTo(area);
+    int offset = cascade_ * kStep;
+    if (offset + size.width() > area.width() || offset + size.height() > area.height()) {
+        cascade_ = 0;
+        offset = 0;
+    }
+    ++cascade_;
+    QScopedValueRollback<bool> guard(syncing_, true);
+    window.setGeometry(offset, offset, size.width(), size.height());
 }
 
 void MdiWindows::windowChanged(Window& changed) {

@@ -25,7 +25,8 @@ class DesignerView;
 // The model's code and designer windows as sub-windows of the MDI area. A window
 // gets its view when the model first shows it; caption, geometry, visibility and
 // activation follow the model, and what the user does to a sub-window (move,
-// resize, close, activate) goes back to the model. Closing only hides a window.
+// resize, close, activate) goes back to the model. Closing only hides a window. New
+// windows cascade, code windows at a size that fits the area.
 class MdiWindows : public QObject, public model::ModelListener {
     Q_OBJECT
 
@@ -51,6 +52,7 @@ protected:
 
 private:
     QMdiSubWindow* create(model::IdeWindow& window);
+    void placeNew(model::IdeWindow& window);
     void show(model::IdeWindow& window, QMdiSubWindow& sub);
     void subWindowActivated(QMdiSubWindow* sub);
     void activateTopmost();
@@ -62,6 +64,7 @@ private:
     QMdiArea& area_;
     std::map<model::IdeWindow*, QMdiSubWindow*> views_;
     bool syncing_ = false;
+    int cascade_ = 0;  // the next new window's step down the cascade
 };
 
 }  // namespace vbide::gui

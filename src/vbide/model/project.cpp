@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "runtime/file_error.h"
 #include "runtime/paths.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -184,15 +185,19 @@ std::string Project::relativePath(const std::string& path) const {
 Component& Project::add(const std::string& path) {
     std::error_code error;
     std::string native = fs::absolute(runtime::nativePath(path), error).lexically_normal().string();
-    if (!fs::is_regular_file(native, error)) throw VbError(vberr::FileNotFound);
+    if (!fs::is_regular_file(native, error)) throw runtime::fileError(vberr::FileNotFound, native);
     for (const auto& component : components_) {
         if (fs::equivalent(component->path(), native, error)) throw VbError(vberr::InvalidCall);
     }
     ComponentType type = typeOfFile(native);
     LoadProblems problems;
     auto component = Component::load(*this, type, {}, native, problems);
-    if (!component) throw VbError(vberr::FileNotFound);
-    if (hasCode(component->type()) && !component->isEditable()) throw VbError(kInvalidFileFormat);
+    if (!component) {
+        throw runtime::fileError(vberr::FileNotFound, native,
+                                 problems.empty() ? std::string() : problems.front().reason);
+    }
+    if (hasCode(component->type()) && !component->isEditable())
+        throw runtime::fileError(kInvalidFileFormat, native);
     if (find(component->name())) throw VbError(kNameConflict);
     component->setProjectLine(
         &file_.addMember(component->type(), component->name(), relativePath(native)));

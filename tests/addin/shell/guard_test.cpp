@@ -50,10 +50,8 @@ TEST_P(GuardAnswers, ErrorDialogAnswerDecidesHowTheProcedureGoesOn) {
     connect();
     int runs = 0;
     bool wentOn = false;
-    int failingLine = 0;
     command_table::command(7).run = [&] {
         runtime::guarded("Kamro_PrintSource", "SourcePrintKamro", [&](runtime::Guard& g) {
-            failingLine = __LINE__ + 1;
             g([&] {
                 if (++runs == 1) throw runtime::VbError(runtime::vberr::DivisionByZero);
             });
@@ -68,9 +66,9 @@ TEST_P(GuardAnswers, ErrorDialogAnswerDecidesHowTheProcedureGoesOn) {
     EXPECT_EQ(runs, GetParam().runs);
     EXPECT_EQ(wentOn, GetParam().wentOn);
     EXPECT_FALSE(vbp_AddIn::BusyFlag);
-    EXPECT_EQ(dialog.shown,
-              (std::vector<std::string>{"11 (Division by zero)", "Kamro_PrintSource",
-                                        "SourcePrintKamro", std::to_string(failingLine)}));
+    EXPECT_EQ(dialog.shown, (std::vector<std::string>{"11 (Division by zero)", "Kamro_PrintSource",
+                                                      "SourcePrintKamro", "0"}))
+        << "Erl: the add-in's statements have no line numbers";
     // The add-in's own dialog: no call stack, no "E&xit program".
     EXPECT_FALSE(dialog.callStackShown);
     EXPECT_FALSE(dialog.exitShown);

@@ -25,17 +25,13 @@ ErrKamroDialogTest::~ErrKamroDialogTest() {
     runtime::setErrorHandler({});
 }
 
-int ErrKamroDialogTest::failWith(int number, int answer) {
+void ErrKamroDialogTest::failWith(int number, int answer) {
     ui.onModal([answer](QDialog& window) {
         dynamic_cast<ErrKamro&>(window).cmdContinue[answer]->click();
         return 0;
     });
-    int line = 0;
-    runtime::guarded("Module1", "Calculate", [&](runtime::Guard& g) {
-        line = __LINE__ + 1;
-        g([&] { throw runtime::VbError(number); });
-    });
-    return line;
+    runtime::guarded("Module1", "Calculate",
+                     [&](runtime::Guard& g) { g([&] { throw runtime::VbError(number); }); });
 }
 
 std::string ErrKamroDialogTest::file(const std::string& name) const {

@@ -18,8 +18,8 @@ protected:
     ~ErrKamroDialogTest() override;
 
     // Fails in a guarded procedure Module1.Calculate and answers the dialog with
-    // answer; returns the source line of the failing statement.
-    int failWith(int number, int answer = 1);
+    // answer.
+    void failWith(int number, int answer = 1);
     std::string file(const std::string& name) const;
 
     testing_support::ScriptedUi ui;

@@ -46,6 +46,7 @@ TEST_F(ErrKamroDialogTest, ShowsTheErrorWithTheAddInsOwnSettings) {
         EXPECT_EQ(shown.lblError[0]->text(), "5 (Invalid procedure call or argument)");
         EXPECT_EQ(shown.lblError[1]->text(), "Module1");
         EXPECT_EQ(shown.lblError[2]->text(), "Calculate");
+        EXPECT_EQ(shown.lblError[3]->text(), "0") << "Erl: the add-in has no VB line numbers";
         EXPECT_TRUE(shown.framComment->isVisible());
         EXPECT_TRUE(shown.lblComment->text().contains("help@vbkamro.example"));
         EXPECT_TRUE(shown.lblComment->text().contains("vbkamro.EPT"));

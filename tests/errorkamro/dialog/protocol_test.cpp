@@ -20,9 +20,8 @@ const std::string kWindowsNT = "          Platform:\tWindows NT";
 const std::string kBuild7601 = "          Build:\t7601   Service Pack 1";
 
 // The protocol of the error failWith raises; platformLine is empty for a platform
-// without a name.
-std::vector<std::string> protocolLines(const std::string& errorLine,
-                                       const std::string& platformLine = kWindowsNT,
+// without a name. The add-in's statements have no line numbers: VB's Erl is 0.
+std::vector<std::string> protocolLines(const std::string& platformLine = kWindowsNT,
                                        const std::string& buildLine = kBuild7601) {
     std::vector<std::string> lines = {
         kRule,
@@ -35,7 +34,7 @@ std::vector<std::string> protocolLines(const std::string& errorLine,
         "          Error No.:\t11 (Division by zero)",
         "          Module:\tModule1",
         "          Procedure:\tCalculate",
-        "          Line No.:\t" + errorLine,
+        "          Line No.:\t0",
         "          Date/Time:\t03-14-2026 / 09:26:53",
         kRule,
         "CALLSTACK:",
@@ -69,10 +68,9 @@ protected:
 };
 
 TEST_F(Protocol, LogHoldsTheProtocolLineForLine) {
-    int line = failWith(11);
+    failWith(11);
 
-    EXPECT_EQ(readBytes(file("vbkamro.EPT")),
-              crlfLines(protocolLines(std::to_string(line))) + "\r\n");
+    EXPECT_EQ(readBytes(file("vbkamro.EPT")), crlfLines(protocolLines()) + "\r\n");
 }
 
 TEST_F(Protocol, EveryErrorAddsItsProtocolToTheLog) {
@@ -93,12 +91,10 @@ class SystemInfo : public Protocol, public ::testing::WithParamInterface<SystemC
 
 TEST_P(SystemInfo, ComesFromTheOperatingSystemsVersion) {
     ui.version = GetParam().os;
-    int line = failWith(11);
+    failWith(11);
 
     EXPECT_EQ(readBytes(file("vbkamro.EPT")),
-              crlfLines(protocolLines(std::to_string(line), GetParam().platformLine,
-                                      GetParam().buildLine)) +
-                  "\r\n");
+              crlfLines(protocolLines(GetParam().platformLine, GetParam().buildLine)) + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCase{{7, 6, 1, 7601, "X"}, "", "          Build:\t7601   X"}));
 
 TEST_F(Protocol, SaveWritesTheProtocolAndAsksBeforeOverwriting) {
-    int line = failWith(11);
+    failWith(11);
     std::string name = file("vbkamro.ERR");
-    std::string protocol = crlfLines(protocolLines(std::to_string(line)));
+    std::string protocol = crlfLines(protocolLines());
 
     ui.expectMessage("Error protocol written to file '" + name + "' !");
     dialog.cmdProtocol[1]->click();

@@ -172,7 +172,8 @@ TEST_F(Provisioning, AFailedCopyIsReportedWithItsError) {
     open("Demo.vbp");
     std::string target = tp.path("Demo_ErrKamroDialog.frm");
     ui.expectMessage("File '" + target + "' already exists. Overwrite ?", runtime::vbYes);
-    ui.expectMessage("Error copying Error Dialog form file ! Err:70 (Permission denied)");
+    ui.expectMessage("Error copying Error Dialog form file ! Err:70 (Permission denied: '" +
+                     target + "')");
     EXPECT_EQ(insertEverything(), -1);
     EXPECT_FALSE(hasDialog());
 }

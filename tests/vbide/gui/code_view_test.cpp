@@ -241,4 +241,27 @@ TEST_F(CodeWindow, GeometryAndActivationFollowTheMdiArea) {
     EXPECT_EQ(ide.activeCodePane(), &second);
 }
 
+TEST_F(CodeWindow, NewWindowsCascadeAtAUsableSizeInsideTheArea) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 16; ++n) {
+        names.push_back("Module" + std::to_string(n));
+        tp.module(names.back(), {"Option Explicit"});
+    }
+    open();
+    QRect area(QPoint(0, 0), window->mdiArea().viewport()->size());
+    QSize expected = area.size() * 2 / 3;
+    int step = 0;
+    for (const std::string& name : names) {
+        vbide::CodePane& pane = component(name).codeModule()->codePane();
+        pane.show();
+        QRect placed = subWindowOf(pane.window())->geometry();
+        // Back at the top left once the next step would leave the area.
+        if (!area.contains(QRect(QPoint(step, step), expected))) step = 0;
+        EXPECT_EQ(placed, QRect(QPoint(step, step), expected)) << name;
+        EXPECT_EQ(pane.window().left(), step) << "the model knows where " << name << " is";
+        step += 24;
+    }
+    EXPECT_LT(step, 16 * 24) << "the cascade started again at least once";
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ using vbide::ComponentType;
 namespace {
 
 using testing_support::errorOf;
+using testing_support::errorTextOf;
 
 void makeReadOnly(const std::string& path) {
     QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner | QFile::ReadUser);
@@ -169,6 +170,9 @@ TEST(Projects, AReadOnlyFileLocksItsComponentAndIsNeverWritten) {
     vbide::VBComponent& locked = tp.project().vbComponents().item("Module1");
 
     EXPECT_EQ(errorOf([&] { locked.setName("SourceSaveTest"); }), 75);
+    EXPECT_EQ(errorTextOf([&] { locked.setName("SourceSaveTest"); }),
+              tp.path("Module1.bas") + ": the file is read-only")
+        << "the add-in's error dialog names the file";
     EXPECT_EQ(locked.name(), "Module1");
     EXPECT_FALSE(tp.project().isDirty());
 
@@ -205,7 +209,8 @@ TEST(Projects, AddedAndRemovedComponentsChangeExactlyTheirProjectLines) {
     EXPECT_EQ(item.name(), "CItem");
     EXPECT_EQ(components.item("ErrKamro").type(), ComponentType::VBForm);
     EXPECT_EQ(errorOf([&] { components.addFile(tp.path("Dialog.frm")); }), 5);
-    EXPECT_EQ(errorOf([&] { components.addFile(tp.path("Nowhere.bas")); }), 53);
+    EXPECT_EQ(errorTextOf([&] { components.addFile(tp.path("Nowhere.bas")); }),
+              "File not found: '" + tp.path("Nowhere.bas") + "'");
     EXPECT_EQ(errorOf([&] { components.item("Module1"); }), 9);
 
     ASSERT_TRUE(tp.project().save().empty());
