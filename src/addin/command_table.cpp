@@ -7,6 +7,7 @@
 
 #include "addin/form_vbp_config.h"
 #include "errorkamro/kamro_error/errorkamro_entry.h"
+#include "printing/formprint_entry.h"
 #include "printing/sourceprint_entry.h"
 #include "runtime/forms.h"
 #include "runtime/ui.h"
@@ -54,7 +55,7 @@ std::array<Command, kButtonCount>& table() {
          notInThisBuild("SwitchKamro"),
          notInThisBuild("The settings window of SwitchKamro")},
         {"SourcePrintKamro", "", 9000, {}, Kamro_PrintSource::SourcePrintKamro, {}},
-        {"FormPrintKamro", "", 10000, {}, notInThisBuild("FormPrintKamro"), {}},
+        {"FormPrintKamro", "", 10000, {}, Kamro_PrintForm::FormPrintKamro, {}},
         {"TabKamro", "", 7000, {}, notInThisBuild("TabKamro"), {}},
         {"IndexKamro", "", 8000, {}, notInThisBuild("IndexKamro"), {}},
         {"ErrorKamro", "", 11000, {}, Kamro_Error::ErrorKamro, Kamro_Error::showSettingsWindow},
