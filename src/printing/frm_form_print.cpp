@@ -201,6 +201,7 @@ void frmFormPrint::connectHandlers() {
     for (int i = 0; i < 5; ++i)
         connect(cmdNav[i], &QPushButton::clicked, this, [this, i] { cmdNav_Click(i); });
     for (int k = 0; k < kFonts; ++k) {
+        if (!cmdFontauswahl[k]) continue;  // fonts 2 to 4 have no line
         connect(cmdFontauswahl[k], &QPushButton::clicked, this,
                 [this, k] { cmdFontauswahl_Click(k); });
     }

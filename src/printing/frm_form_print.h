@@ -51,6 +51,8 @@ public:
     QComboBox* cmbDrucker;
     QComboBox* cmbOrient;
     std::array<QComboBox*, 4> cmbRand{};
+    // The font samples of the map, the table and the header/footer (0, 1, 5); the
+    // fonts 2 to 4 are kept in the settings but have no line.
     std::array<runtime::PictureBox*, kFonts> lblFontBsp{};
     std::array<QPushButton*, kFonts> cmdFontauswahl{};
     std::array<QCheckBox*, 2> chkKoFu{};

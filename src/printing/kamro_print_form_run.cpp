@@ -84,6 +84,7 @@ void FormPrint_Einst2Ini2Einst(frmFormPrint& wizard, bool toRecord) {
         g([&] { runtime::setListIndex(*wizard.cmbVerh, record.BmpVerh); });
         fillColumnLists(wizard, record);
         for (std::size_t k = 0; k < record.Fonts.size(); ++k) {
+            if (!wizard.lblFontBsp[k]) continue;
             UPs_Fonts::Font_Apply(record.Fonts[k], *wizard.lblFontBsp[k]);
             UPs_Fonts::Font_BspTextOut(*wizard.lblFontBsp[k], wizard.lblFontBsp[k]->tag);
         }
