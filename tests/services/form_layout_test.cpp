@@ -288,6 +288,7 @@ TEST_F(Capture, MeasuresTheDesignerAndItsFormWindow) {
     UPs_hWnd::hWnd_FormXY(component("Form1"), status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(component("Form1").properties().item("Caption").value().toString(), "Form1");
+    EXPECT_FALSE(component("Form1").isDirty()) << "the caption is back byte for byte";
 
     vbide::gui::DesignerView* view = window->windows().designerView(component("Form1"));
     vbide::gui::FormSurface& form = surface("Form1");
