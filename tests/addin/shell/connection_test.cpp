@@ -219,9 +219,8 @@ TEST_F(AddInTest, ButtonsRunTheirTools) {
 TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
     connect();
     const std::pair<int, const char*> cases[] = {
-        {2, "RemKamro"},    {3, "CommentKamro"},     {4, "CodeKamro"},      {5, "KeyKamro"},
-        {6, "SwitchKamro"}, {8, "FormPrintKamro"}, {9, "TabKamro"}, {10, "IndexKamro"},
-        {12, "MenuKamro"},
+        {2, "RemKamro"},    {3, "CommentKamro"}, {4, "CodeKamro"},   {5, "KeyKamro"},
+        {6, "SwitchKamro"}, {9, "TabKamro"},     {10, "IndexKamro"}, {12, "MenuKamro"},
     };
     for (const auto& [number, tool] : cases) {
         ui.expectMessage(std::string(tool) + " is not available in this build yet.");
@@ -233,6 +232,14 @@ TEST_F(AddInTest, ButtonSevenPrintsSource) {
     connect();
     ui.expectMessage("No active code module !");
     click(7);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_FALSE(vbp_AddIn::BusyFlag);
+}
+
+TEST_F(AddInTest, ButtonEightPrintsForms) {
+    connect();
+    ui.expectMessage("Active project contains no forms!");
+    click(8);
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_FALSE(vbp_AddIn::BusyFlag);
 }
