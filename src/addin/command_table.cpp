@@ -9,6 +9,7 @@
 #include "edittools/edittools_entry.h"
 #include "edittools/form_keykamro.h"
 #include "errorkamro/kamro_error/errorkamro_entry.h"
+#include "printing/formprint_entry.h"
 #include "printing/sourceprint_entry.h"
 #include "runtime/forms.h"
 #include "runtime/ui.h"
@@ -56,7 +57,7 @@ std::array<Command, kButtonCount>& table() {
          Kamro_Switch::SwitchKamro,
          Kamro_Switch::showSettingsWindow},
         {"SourcePrintKamro", "", 9000, {}, Kamro_PrintSource::SourcePrintKamro, {}},
-        {"FormPrintKamro", "", 10000, {}, notInThisBuild("FormPrintKamro"), {}},
+        {"FormPrintKamro", "", 10000, {}, Kamro_PrintForm::FormPrintKamro, {}},
         {"TabKamro", "", 7000, {}, notInThisBuild("TabKamro"), {}},
         {"IndexKamro", "", 8000, {}, notInThisBuild("IndexKamro"), {}},
         {"ErrorKamro", "", 11000, {}, Kamro_Error::ErrorKamro, Kamro_Error::showSettingsWindow},

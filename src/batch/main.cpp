@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <iostream>
+#include <memory>
 
 #include "batch/vbkamro_command.h"
 #include "runtime/memory.h"
@@ -17,12 +19,20 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 // The procedures work on plain tables and files: Qt runs without its GUI part, so no
 // window can come up (creating one would end the program) and no font or screen is
-// set up.
+// set up. Printing forms is the exception: the designers draw their bitmaps, on
+// Qt's offscreen platform, so no display is needed.
 int main(int argc, char** argv) {
     runtime::keepFreedMemory();
     qInstallMessageHandler(keepQtQuiet);
-    QCoreApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
+    bool drawsForms = args.size() >= 2 && args[0] == "print" && args[1] == "form";
+    std::unique_ptr<QCoreApplication> application;
+    if (drawsForms) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     return vbkamro::runCommand(args, folder, std::cout, std::cerr);
 }

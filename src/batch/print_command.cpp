@@ -65,7 +65,7 @@ std::optional<std::vector<ListedModule>> chosenModules(vbide::model::Project& pr
 std::optional<PrintSourceOptions> parsePrintArguments(const std::vector<std::string>& args,
                                                       std::string& error) {
     if (args.empty() || args.front() != "source") {
-        error = "say what to print: print source";
+        error = "say what to print: print source or print form";
         return std::nullopt;
     }
     PrintSourceOptions options;

@@ -4,6 +4,7 @@
 
 #include "batch/errorkamro_command.h"
 #include "batch/print_command.h"
+#include "batch/print_form_command.h"
 
 namespace vbkamro {
 
@@ -33,6 +34,11 @@ std::optional<int> errorKamro(const std::vector<std::string>& args, const std::s
 
 std::optional<int> print(const std::vector<std::string>& args, const std::string& addInFolder,
                          std::ostream& out, std::ostream& err, std::string& error) {
+    if (!args.empty() && args.front() == "form") {
+        auto options = parsePrintFormArguments(args, error);
+        return options ? std::optional(runPrintForm(*options, addInFolder, out, err))
+                       : std::nullopt;
+    }
     auto options = parsePrintArguments(args, error);
     if (!options) return std::nullopt;
     return runPrintSource(*options, addInFolder, out, err);
@@ -45,7 +51,8 @@ constexpr Subcommand kSubcommands[] = {
      errorKamro},
     {"print",
      "vbkamro print source [--module NAME]... [--columns N] [--frame N] -o OUT.pdf\n"
-     "                            PROJECT.vbp\n",
+     "                            PROJECT.vbp\n"
+     "       vbkamro print form [--form NAME]... -o OUT.pdf PROJECT.vbp\n",
      print},
 };
 

@@ -342,7 +342,8 @@ TEST_P(Usage, IsShownForArgumentsThatMakeNoCommand) {
     std::string everyUsage =
         usage +
         "       vbkamro print source [--module NAME]... [--columns N] [--frame N] -o OUT.pdf\n"
-        "                            PROJECT.vbp\n";
+        "                            PROJECT.vbp\n"
+        "       vbkamro print form [--form NAME]... -o OUT.pdf PROJECT.vbp\n";
     EXPECT_EQ(result.err, GetParam().reason.empty()
                               ? everyUsage
                               : "vbkamro: " + GetParam().reason + "\n" + usage);

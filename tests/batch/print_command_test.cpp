@@ -108,12 +108,14 @@ TEST_F(PrintCommand, ArgumentsThatMakeNoCommandShowTheUsage) {
         EXPECT_EQ(run.code, 2);
         EXPECT_EQ(run.err, "vbkamro: " + c.reason +
                                "\nusage: vbkamro print source [--module NAME]... [--columns N] "
-                               "[--frame N] -o OUT.pdf\n                            PROJECT.vbp\n");
+                               "[--frame N] -o OUT.pdf\n                            PROJECT.vbp\n"
+                               "       vbkamro print form [--form NAME]... -o OUT.pdf "
+                               "PROJECT.vbp\n");
     }
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(vbkamro::runCommand({"print", "forms"}, sourceFolder(), out, err), 2);
-    EXPECT_TRUE(err.str().starts_with("vbkamro: say what to print: print source\n"));
+    EXPECT_TRUE(err.str().starts_with("vbkamro: say what to print: print source or print form\n"));
 }
 
 }  // namespace

@@ -219,7 +219,6 @@ TEST_F(AddInTest, ButtonsRunTheirTools) {
 TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
     connect();
     const std::pair<int, const char*> cases[] = {
-        {8, "FormPrintKamro"},
         {9, "TabKamro"},
         {10, "IndexKamro"},
         {12, "MenuKamro"},
@@ -234,6 +233,14 @@ TEST_F(AddInTest, ButtonSevenPrintsSource) {
     connect();
     ui.expectMessage("No active code module !");
     click(7);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_FALSE(vbp_AddIn::BusyFlag);
+}
+
+TEST_F(AddInTest, ButtonEightPrintsForms) {
+    connect();
+    ui.expectMessage("Active project contains no forms!");
+    click(8);
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_FALSE(vbp_AddIn::BusyFlag);
 }
