@@ -7,6 +7,7 @@
 
 #include "addin/form_vbp_config.h"
 #include "errorkamro/kamro_error/errorkamro_entry.h"
+#include "menukamro/menukamro_entry.h"
 #include "runtime/forms.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
@@ -57,7 +58,7 @@ std::array<Command, kButtonCount>& table() {
         {"TabKamro", "", 7000, {}, notInThisBuild("TabKamro"), {}},
         {"IndexKamro", "", 8000, {}, notInThisBuild("IndexKamro"), {}},
         {"ErrorKamro", "", 11000, {}, Kamro_Error::ErrorKamro, Kamro_Error::showSettingsWindow},
-        {"MenuKamro", "", 12000, {}, notInThisBuild("MenuKamro"), {}},
+        {"MenuKamro", "", 12000, {}, Kamro_Menue_UPs2::MenueKamro, {}},
     }};
     return commands;
 }

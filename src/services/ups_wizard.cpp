@@ -110,12 +110,7 @@ ProcTableEntries ProcTable;
 
 bool VBP_ModuleLocked(const std::string& componentName, bool showMessage) {
     vbide::VBComponents& components = runtime::objectOf(VBInst().activeVBProject()).vbComponents();
-    if (!componentName.empty()) {
-        if (!renameFails(components.item(componentName))) return false;
-        if (showMessage)
-            runtime::ui().msgBox("Module cannot be modified (locked by SourceSafe etc.)");
-        return true;
-    }
+    if (!componentName.empty()) return VBP_ComponentLocked(components.item(componentName), showMessage);
     for (vbide::VBComponent& component : components) {
         if (!isTestedType(component.type()) || !renameFails(component)) continue;
         if (showMessage) {
@@ -126,6 +121,12 @@ bool VBP_ModuleLocked(const std::string& componentName, bool showMessage) {
         return true;
     }
     return false;
+}
+
+bool VBP_ComponentLocked(vbide::VBComponent& component, bool showMessage) {
+    if (!renameFails(component)) return false;
+    if (showMessage) runtime::ui().msgBox("Module cannot be modified (locked by SourceSafe etc.)");
+    return true;
 }
 
 void VBP_ProcedureList(QListWidget& list, vbide::CodeModule& module) {
