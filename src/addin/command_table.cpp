@@ -8,6 +8,7 @@
 #include "addin/form_vbp_config.h"
 #include "errorkamro/kamro_error/errorkamro_entry.h"
 #include "menukamro/menukamro_entry.h"
+#include "printing/sourceprint_entry.h"
 #include "runtime/forms.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
@@ -53,7 +54,7 @@ std::array<Command, kButtonCount>& table() {
          {Qt::Key_S, Qt::Key_T},
          notInThisBuild("SwitchKamro"),
          notInThisBuild("The settings window of SwitchKamro")},
-        {"SourcePrintKamro", "", 9000, {}, notInThisBuild("SourcePrintKamro"), {}},
+        {"SourcePrintKamro", "", 9000, {}, Kamro_PrintSource::SourcePrintKamro, {}},
         {"FormPrintKamro", "", 10000, {}, notInThisBuild("FormPrintKamro"), {}},
         {"TabKamro", "", 7000, {}, notInThisBuild("TabKamro"), {}},
         {"IndexKamro", "", 8000, {}, notInThisBuild("IndexKamro"), {}},

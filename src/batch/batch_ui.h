@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/ui.h"
+#include "runtime/vb_error.h"
 
 namespace vbkamro {
 
@@ -43,6 +44,10 @@ public:
         return std::nullopt;
     }
     std::vector<runtime::PrinterDevice> printers() override { return {}; }
+    // A batch run prints only into files.
+    void print(const runtime::PrintJob&) override {
+        throw runtime::VbError(runtime::vberr::PrinterError);
+    }
     int popupMenu(const std::vector<std::string>&, QPoint) override { return -1; }
     QDateTime now() override;
     std::string environ(std::string_view name) override;

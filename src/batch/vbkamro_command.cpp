@@ -1,6 +1,9 @@
 #include "batch/vbkamro_command.h"
 
+#include <optional>
+
 #include "batch/errorkamro_command.h"
+#include "batch/print_command.h"
 
 namespace vbkamro {
 
@@ -8,25 +11,67 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-constexpr const char* kUsage =
-    "usage: vbkamro errorkamro (--insert | --remove) [--lines] [--handlers] [--callstack]\n"
-    "                          [--module NAME]... PROJECT.vbp\n";
+// Runs a subcommand on the arguments after its name; nothing, with the reason in error,
+// when they make no command.
+using Run = std::optional<int> (*)(const std::vector<std::string>& args,
+                                   const std::string& addInFolder, std::ostream& out,
+                                   std::ostream& err, std::string& error);
+
+// A subcommand's usage is written after "usage: ", its later lines indented to match.
+struct Subcommand {
+    const char* name;
+    const char* usage;
+    Run run;
+};
+
+std::optional<int> errorKamro(const std::vector<std::string>& args, const std::string& addInFolder,
+                              std::ostream& out, std::ostream& err, std::string& error) {
+    auto options = parseErrorKamroArguments(args, error);
+    if (!options) return std::nullopt;
+    return runErrorKamro(*options, addInFolder, out, err);
+}
+
+std::optional<int> print(const std::vector<std::string>& args, const std::string& addInFolder,
+                         std::ostream& out, std::ostream& err, std::string& error) {
+    auto options = parsePrintArguments(args, error);
+    if (!options) return std::nullopt;
+    return runPrintSource(*options, addInFolder, out, err);
+}
+
+constexpr Subcommand kSubcommands[] = {
+    {"errorkamro",
+     "vbkamro errorkamro (--insert | --remove) [--lines] [--handlers] [--callstack]\n"
+     "                          [--module NAME]... PROJECT.vbp\n",
+     errorKamro},
+    {"print",
+     "vbkamro print source [--module NAME]... [--columns N] [--frame N] -o OUT.pdf\n"
+     "                            PROJECT.vbp\n",
+     print},
+};
+
+void printUsage(std::ostream& err) {
+    const char* lead = "usage: ";
+    for (const Subcommand& subcommand : kSubcommands) {
+        err << lead << subcommand.usage;
+        lead = "       ";
+    }
+}
 
 }  // namespace
 
 int runCommand(const std::vector<std::string>& args, const std::string& addInFolder,
                std::ostream& out, std::ostream& err) {
-    if (args.empty() || args.front() != "errorkamro") {
-        err << kUsage;
+    for (const Subcommand& subcommand : kSubcommands) {
+        if (args.empty() || args.front() != subcommand.name) continue;
+        std::string error;
+        auto code = subcommand.run({args.begin() + 1, args.end()}, addInFolder, out, err, error);
+        if (code) return *code;
+        err << "vbkamro: " << error << "\n"
+            << "usage: " << subcommand.usage;
         return kUsageError;
     }
-    std::string error;
-    auto options = parseErrorKamroArguments({args.begin() + 1, args.end()}, error);
-    if (!options) {
-        err << "vbkamro: " << error << "\n" << kUsage;
-        return kUsageError;
-    }
-    return runErrorKamro(*options, addInFolder, out, err);
+    printUsage(err);
+    return kUsageError;
 }
 
 }  // namespace vbkamro

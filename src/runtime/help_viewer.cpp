@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "runtime/ansi.h"
 #include "runtime/paths.h"
@@ -23,7 +24,18 @@ QString HelpViewer::anchorName(int context) {
     return QString("context%1").arg(context);
 }
 
-bool HelpViewer::showTopic(const std::string& helpFile, int context) {
+// A window owned by another (its transient parent) is shown above it by the window
+// system, and a modal owner does not block it.
+void HelpViewer::keepAbove(QWidget* asker) {
+    winId();
+    QWindow* owner = asker ? asker->window()->windowHandle() : nullptr;
+    if (windowHandle()->transientParent() == owner) return;
+    // The window system reads the owner when the window is mapped.
+    if (isVisible()) hide();
+    windowHandle()->setTransientParent(owner);
+}
+
+bool HelpViewer::showTopic(const std::string& helpFile, int context, QWidget* asker) {
     if (helpFile != book_) {
         QFile file(QString::fromStdString(nativePath(helpFile)));
         if (!file.open(QIODevice::ReadOnly)) return false;
@@ -31,6 +43,7 @@ bool HelpViewer::showTopic(const std::string& helpFile, int context) {
         book_ = helpFile;
     }
     browser_->scrollToAnchor(anchorName(context));
+    keepAbove(asker);
     show();
     raise();
     activateWindow();

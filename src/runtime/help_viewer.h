@@ -14,13 +14,19 @@ class HelpViewer : public QDialog {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Loads the book if it is not the one shown and scrolls to the topic; false when
-    // the book cannot be read.
-    bool showTopic(const std::string& helpFile, int context);
+    // Loads the book if it is not the one shown, scrolls to the topic and brings the
+    // window up; false when the book cannot be read. With a window that asked for it
+    // (a modal one waiting for its answer), the help stays above that window and takes
+    // input while it waits.
+    bool showTopic(const std::string& helpFile, int context, QWidget* asker = nullptr);
+
+    QTextBrowser& browser() { return *browser_; }
 
     static QString anchorName(int context);
 
 private:
+    void keepAbove(QWidget* asker);
+
     QTextBrowser* browser_;
     std::string book_;
 };

@@ -21,7 +21,11 @@
 namespace runtime {
 
 QtUi::QtUi() = default;
-QtUi::~QtUi() = default;
+
+QtUi::~QtUi() {
+    // Without the application, a window can no longer be destroyed; the program ends.
+    if (QCoreApplication::instance()) delete help_.data();
+}
 
 namespace {
 
@@ -175,8 +179,9 @@ bool QtUi::shellOpen(std::string_view target) {
 }
 
 void QtUi::showHelp(std::string_view helpFile, int context) {
-    if (!help_) help_ = std::make_unique<HelpViewer>();
-    if (!help_->showTopic(std::string(helpFile), context)) {
+    if (!help_) help_ = new HelpViewer();
+    // A modal window that asks for help waits for its answer: the help goes above it.
+    if (!help_->showTopic(std::string(helpFile), context, QApplication::activeModalWidget())) {
         msgBox("Help file '" + pathText(helpFile) + "' not found!", vbExclamation, {});
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <QPointer>
 
 #include "runtime/ui.h"
 
@@ -34,6 +34,7 @@ public:
     std::string openFileName(const FileDialog& dialog) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial, int options) override;
     std::vector<PrinterDevice> printers() override;
+    void print(const PrintJob& job) override;
     int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
     QDateTime now() override;
     std::string environ(std::string_view name) override;
@@ -45,7 +46,8 @@ protected:
 
 private:
     int pointer_ = vbDefault;
-    std::unique_ptr<HelpViewer> help_;
+    // Qt's: a window dies with the application, and this object may outlive it.
+    QPointer<HelpViewer> help_;
 };
 
 }  // namespace runtime

@@ -1,15 +1,18 @@
-// The desktop's file and font dialogs, printers and pop-up menus.
+// The desktop's file and font dialogs, printers and printing, and pop-up menus.
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMenu>
+#include <QPainter>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include "runtime/ansi.h"
 #include "runtime/paths.h"
 #include "runtime/qt_ui.h"
 #include "runtime/vb_color.h"
+#include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 
 namespace runtime {
@@ -88,9 +91,32 @@ std::vector<PrinterDevice> QtUi::printers() {
     std::vector<PrinterDevice> devices;
     for (const QPrinterInfo& printer : QPrinterInfo::availablePrinters()) {
         // The system prints through CUPS; its queues have no port of their own to name.
-        devices.push_back({toAnsi(printer.printerName()), {"CUPS"}, printer.isDefault()});
+        QPageLayout paper(printer.defaultPageSize(), QPageLayout::Portrait, QMarginsF());
+        paper.setMargins(QPrinter(printer).pageLayout().minimumMargins());
+        devices.push_back({toAnsi(printer.printerName()), {"CUPS"}, printer.isDefault(), paper});
     }
     return devices;
+}
+
+void QtUi::print(const PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(fromAnsi(job.printer));
+    if (!printer.isValid() || printer.printerName() != fromAnsi(job.printer))
+        throw VbError(vberr::PrinterError, "Printer '" + job.printer + "' not found");
+    printer.setDocName(fromAnsi(job.title));
+    printer.setFullPage(true);
+    printer.setPageLayout(job.paper);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw VbError(vberr::PrinterError);
+    double scale = printer.resolution() / 1440.0;
+    for (int page = 1; page <= job.pageCount; ++page) {
+        if (page > 1 && !printer.newPage()) throw VbError(vberr::PrinterError);
+        painter.save();
+        painter.scale(scale, scale);
+        job.paintPage(painter, page);
+        painter.restore();
+    }
+    if (!painter.end()) throw VbError(vberr::PrinterError);
 }
 
 int QtUi::popupMenu(const std::vector<std::string>& items, QPoint screenPixels) {

@@ -8,14 +8,17 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPageLayout>
 #include <QPoint>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class QDialog;
+class QPainter;
 class QWidget;
 
 namespace runtime {
@@ -82,12 +85,25 @@ struct FontChoice {
 // The font dialog's option bits.
 enum FontDialogOption : int { fontFixedPitchOnly = 1, fontNoEffects = 2 };
 
-// A printer the system knows: its name, the ports it prints through, and whether it is
-// the system's default printer.
+// A printer the system knows: its name, the ports it prints through, whether it is the
+// system's default printer, and the paper it starts with, whose margins are the border
+// of the sheet it cannot print on (none given: the print engine's own choice).
 struct PrinterDevice {
     std::string name;
     std::vector<std::string> ports;
     bool isDefault = false;
+    QPageLayout paper;
+};
+
+// Pages for a printer of the system.
+struct PrintJob {
+    std::string printer;
+    std::string title;
+    QPageLayout paper;  // size and orientation
+    int pageCount = 0;
+    // Paints page (from 1) on a painter that draws in twips from the sheet's top-left
+    // corner.
+    std::function<void(QPainter&, int page)> paintPage;
 };
 
 class Ui {
@@ -127,6 +143,8 @@ public:
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, int options) = 0;
     // The system's printers, the default one marked.
     virtual std::vector<PrinterDevice> printers() = 0;
+    // Prints the pages on a printer of the system; VbError 482 when it cannot.
+    virtual void print(const PrintJob& job) = 0;
     // Pops up a menu of the items at a point of the screen (pixels); the index of the item
     // chosen, or -1 when the menu was closed without a choice.
     virtual int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) = 0;

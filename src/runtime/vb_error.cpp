@@ -44,6 +44,7 @@ std::string VbError::standardDescription(int number) {
         {76, "Path not found"},
         {91, "Object variable or With block variable not set"},
         {94, "Invalid use of Null"},
+        {321, "Invalid file format"},
         {380, "Invalid property value"},
         {381, "Invalid property array index"},
         {438, "Object doesn't support this property or method"},

@@ -38,10 +38,12 @@ inline constexpr int FileAlreadyExists = 58;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
+inline constexpr int InvalidFileFormat = 321;
 inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPropertyIndex = 381;
 inline constexpr int NoSuchMember = 438;
+inline constexpr int PrinterError = 482;
 inline constexpr int DialogCancelled = 32755;
 }  // namespace vberr
 

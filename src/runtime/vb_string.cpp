@@ -282,8 +282,9 @@ double roundHalfEven(double value) {
 
 std::int16_t CInt(double value) {
     double r = roundHalfEven(value);
-    if (r < std::numeric_limits<std::int16_t>::min() ||
-        r > std::numeric_limits<std::int16_t>::max()) {
+    // Written so that NaN fails too.
+    if (!(r >= std::numeric_limits<std::int16_t>::min() &&
+          r <= std::numeric_limits<std::int16_t>::max())) {
         throw VbError(runtime::vberr::Overflow);
     }
     return static_cast<std::int16_t>(r);
@@ -291,8 +292,9 @@ std::int16_t CInt(double value) {
 
 std::int32_t CLng(double value) {
     double r = roundHalfEven(value);
-    if (r < std::numeric_limits<std::int32_t>::min() ||
-        r > std::numeric_limits<std::int32_t>::max()) {
+    // Written so that NaN fails too.
+    if (!(r >= std::numeric_limits<std::int32_t>::min() &&
+          r <= std::numeric_limits<std::int32_t>::max())) {
         throw VbError(runtime::vberr::Overflow);
     }
     return static_cast<std::int32_t>(r);

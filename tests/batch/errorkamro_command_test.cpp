@@ -270,8 +270,13 @@ TEST_P(Usage, IsShownForArgumentsThatMakeNoCommand) {
     std::string usage =
         "usage: vbkamro errorkamro (--insert | --remove) [--lines] [--handlers] [--callstack]\n"
         "                          [--module NAME]... PROJECT.vbp\n";
-    EXPECT_EQ(result.err,
-              GetParam().reason.empty() ? usage : "vbkamro: " + GetParam().reason + "\n" + usage);
+    std::string everyUsage =
+        usage +
+        "       vbkamro print source [--module NAME]... [--columns N] [--frame N] -o OUT.pdf\n"
+        "                            PROJECT.vbp\n";
+    EXPECT_EQ(result.err, GetParam().reason.empty()
+                              ? everyUsage
+                              : "vbkamro: " + GetParam().reason + "\n" + usage);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPainter>
+#include <QPicture>
+
+#include "runtime/vb_error.h"
 
 namespace testing_support {
 
@@ -136,6 +140,19 @@ int ScriptedUi::showModal(QDialog& window) {
     int result = driver(window);
     window.hide();
     return result;
+}
+
+void ScriptedUi::print(const runtime::PrintJob& job) {
+    bool listed = false;
+    for (const auto& device : printerList)
+        listed = listed || device.name == job.printer;
+    if (!listed) throw runtime::VbError(runtime::vberr::PrinterError);
+    for (int page = 1; page <= job.pageCount; ++page) {
+        QPicture picture;
+        QPainter painter(&picture);
+        job.paintPage(painter, page);
+    }
+    printed.push_back({job.printer, job.title, job.paper.orientation(), job.pageCount});
 }
 
 bool ScriptedUi::shellOpen(std::string_view target) {

@@ -3,7 +3,8 @@
 // The run-time services for tests: every message box must be expected, in order,
 // and gets its queued answer; modal windows are driven by queued callbacks; file and
 // font dialogs and pop-up menus get queued answers and are recorded; the machine has
-// the printers the test lists (none unless it lists some); the clock stands still. A
+// the printers the test lists (none unless it lists some), and what is printed on them
+// is recorded; the clock stands still. A
 // message or dialog nobody expected, or an expectation left over when the test ends,
 // fails the test.
 
@@ -50,6 +51,13 @@ public:
         std::vector<std::string> items;
         QPoint at;
     };
+    // A job sent to one of the listed printers.
+    struct Printed {
+        std::string printer;
+        std::string title;
+        QPageLayout::Orientation orientation;
+        int pages = 0;
+    };
 
     std::vector<Message> messages;
     std::vector<std::string> sentKeys;
@@ -66,6 +74,7 @@ public:
     std::vector<FontDialogShown> fontDialogs;
     std::vector<PopupShown> popups;
     std::vector<runtime::PrinterDevice> printerList;
+    std::vector<Printed> printed;
 
     int msgBox(std::string_view prompt, int buttons, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title,
@@ -88,6 +97,9 @@ public:
     std::optional<runtime::FontChoice> chooseFont(const runtime::FontChoice& initial,
                                                   int options) override;
     std::vector<runtime::PrinterDevice> printers() override { return printerList; }
+    // Paints every page into a picture, as a printer would, and records the job; a
+    // printer the test did not list fails with error 482.
+    void print(const runtime::PrintJob& job) override;
     int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
     QDateTime now() override { return clock; }
     std::string environ(std::string_view name) override;

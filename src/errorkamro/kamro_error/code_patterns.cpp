@@ -85,6 +85,22 @@ bool isEndLine(std::string_view line, std::string_view kindWord) {
     return first != std::string_view::npos && closesWithEnd(line.substr(first), kindWord);
 }
 
+bool declaresProcedure(std::string_view line) {
+    auto take = [&](std::string_view word) {
+        if (!startsWithWord(line, word) || line.size() <= word.size() || line[word.size()] != ' ') {
+            return false;
+        }
+        line.remove_prefix(word.size() + 1);
+        return true;
+    };
+    take("Public") || take("Private") || take("Friend");
+    take("Static");
+    bool kind = take("Sub") || take("Function") ||
+                (take("Property") && (take("Get") || take("Let") || take("Set")));
+    char first = line.empty() ? '\0' : upperAscii(line.front());
+    return kind && first >= 'A' && first <= 'Z';
+}
+
 int conditionalNesting(std::string_view line) {
     std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos || line[first] != '#') return 0;

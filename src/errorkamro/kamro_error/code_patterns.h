@@ -36,4 +36,8 @@ bool isEndLine(std::string_view line, std::string_view kindWord);
 // the case of the words do not matter.
 int conditionalNesting(std::string_view line);
 
+// "^((Public|Private|Friend) )?(Static )?(Sub|Function|Property (Get|Let|Set)) [A-Za-z]" on
+// the trimmed logical line: the line declares a procedure.
+bool declaresProcedure(std::string_view line);
+
 }  // namespace errorkamro

@@ -103,6 +103,10 @@ void ErrKamro_Doit_OnError(std::int16_t mode);
 void ErrKamro_Doit_ZNr(std::int16_t mode);
 void ErrKamro_Doit_CallStack(std::int16_t mode);
 
+// Why the display settings cannot be written into the dialog form: a text whose
+// constant line would be longer than VB loads; "" when they can.
+std::string settingTooLong(const DialogSettings& settings);
+
 // Reads the settings section of the project's dialog form into the display settings;
 // result -1 when values were read, 0 otherwise.
 void Source2Voreinst(std::int16_t& result);

@@ -98,6 +98,13 @@ void ErrKamro_Apply(const runtime::GridTable& FA, std::int16_t& result) {
             return g([&] { return findComponent(*project, kDialogFormName); });
         };
         vbide::VBComponent* form = dialogForm();
+        // Refused before anything is written: VB could no longer load the form.
+        if (remain || form) {
+            if (std::string tooLong = settingTooLong(displaySettings()); !tooLong.empty()) {
+                runtime::ui().msgBox(tooLong);
+                return;
+            }
+        }
         if (remain && !form) {
             if (!addDialogForm(g, *project)) return;
             form = dialogForm();

@@ -27,9 +27,25 @@ std::string inFolder(const std::string& folder, const std::string& name) {
     return folder + (folder.find('/') != std::string::npos ? "/" : "\\") + name;
 }
 
+// OrgName and NewName name files of the add-in's and of the project's folder: a path
+// (a folder, a drive, "..") would read or write elsewhere.
+bool isFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\:") == std::string_view::npos;
+}
+
+bool refusedAsPath(std::string_view key, const std::string& value) {
+    if (isFileName(value)) return false;
+    runtime::ui().msgBox("The setting " + std::string(key) +
+                         " of the ErrorKamro dialog form must be a file name, not '" + value +
+                         "' !");
+    return true;
+}
+
 // Where the copy goes; empty after telling the user why there is no such place.
 std::string targetFile(const std::string& projectFile) {
     std::string newName = UPs_Ini::Ini_GetString("Dialog", "NewName", "");
+    if (!newName.empty() && refusedAsPath("NewName", newName)) return {};
     if (!newName.empty()) return UPs_DOS::DOS_NameOnlyPfad(projectFile) + newName;
     if (vb::UCase(vb::Right(projectFile, 4)) != ".VBP") {
         runtime::ui().msgBox("Unknown extension of project file '" +
@@ -54,6 +70,7 @@ bool addDialogForm(runtime::Guard& g, vbide::VBProject& project) {
     g([] { UPs_Ini::Ini_Kamro("ErrorKamro"); });
     std::string original =
         g([] { return UPs_Ini::Ini_GetString("Dialog", "OrgName", "ErrKamroDialog.frm"); });
+    if (refusedAsPath("OrgName", original)) return false;
     std::string source = inFolder(App().Path, original);
     if (!QFileInfo::exists(nativeName(source))) {
         runtime::ui().msgBox("Original form '" + runtime::pathText(source) + "' not found!");

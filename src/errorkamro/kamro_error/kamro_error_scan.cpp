@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "errorkamro/kamro_error/code_patterns.h"
@@ -5,6 +6,7 @@
 #include "errorkamro/kamro_error/kamro_error_ide.h"
 #include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
+#include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "services/prozbalken.h"
@@ -86,24 +88,69 @@ void addProcedureRow(runtime::GridTable& FA, const vbide::CodeModule& module,
                component + "\t" + proc.name + "\t" + kind + "\t" + kindWordOf(module, proc));
 }
 
-void scanProcedures(runtime::GridTable& FA, runtime::Guard& g, const vbide::CodeModule& module,
-                    const std::string& component) {
+// The lines of the procedure the IDE finds by the name and kind of a row. ErrorKamro
+// reaches each procedure through them, so a line outside them, or a second declaration
+// inside them, belongs to a block it cannot tell apart from the first.
+class ProcedureBlock {
+public:
+    ProcedureBlock(const vbide::CodeModule& module, const vbide::ProcedureRef& proc)
+        : name_(proc.name),
+          start_(module.procStartLine(proc.name, proc.kind)),
+          end_(start_ + module.procCountLines(proc.name, proc.kind) - 1),
+          declaration_(module.procBodyLine(proc.name, proc.kind)) {}
+
+    // Why the line does not belong to the block as ErrorKamro would address it; "" when
+    // it does. Lines come in order, each logical line once.
+    std::string problem(int line, std::string_view logicalLine) {
+        if (line < start_ || line > end_) {
+            return "the procedure '" + name_ + "' has two blocks of its own";
+        }
+        nesting_ = std::max(0, nesting_ + errorkamro::conditionalNesting(logicalLine));
+        if (line <= declaration_) {
+            openAtDeclaration_ = nesting_;
+            return {};
+        }
+        // Alternatives of the declaration stand in the #If block open around it.
+        bool alternative = openAtDeclaration_ > 0 && nesting_ >= openAtDeclaration_;
+        if (!alternative && errorkamro::declaresProcedure(logicalLine)) {
+            return "line " + std::to_string(line) + " declares a procedure inside '" + name_ + "'";
+        }
+        return {};
+    }
+
+private:
+    std::string name_;
+    int start_;
+    int end_;
+    int declaration_;
+    int nesting_ = 0;
+    int openAtDeclaration_ = 0;
+};
+
+// Adds a row per procedure; why the module's procedures cannot be told apart, "" when
+// they can.
+std::string scanProcedures(runtime::GridTable& FA, runtime::Guard& g,
+                           const vbide::CodeModule& module, const std::string& component) {
     int last = g([&] { return module.countOfLines(); });
     int first = g([&] { return module.countOfDeclarationLines(); }) + 1;
     std::optional<vbide::ProcedureRef> previous;
+    std::optional<ProcedureBlock> block;
     ProcedureStates states;
     LineRange lines = g([&] { return LineRange(module, first, last); });
+    std::string joined;
     for (int line = first; line <= last; ++line) {
         vbide::ProcedureRef proc = g([&] { return module.procOfLine(line); });
-        if (!previous || proc.name != previous->name || proc.kind != previous->kind) {
+        bool blockStarts = !previous || proc.name != previous->name || proc.kind != previous->kind;
+        if (blockStarts) {
             if (previous) states.write(FA, FA.rows() - 1);
             g([&] { addProcedureRow(FA, module, component, proc); });
             previous = proc;
+            block.reset();
+            g([&] { block.emplace(module, proc); });
             states = {};
-            continue;
         }
+        int logicalStart = line;
         std::string_view logical = vb::TrimView(lines[line]);
-        std::string joined;
         if (vb::EndsWith(logical, " _") && line < last) {
             joined = logical;
             while (vb::EndsWith(joined, " _") && line < last) {
@@ -112,9 +159,15 @@ void scanProcedures(runtime::GridTable& FA, runtime::Guard& g, const vbide::Code
             }
             logical = joined;
         }
-        g([&] { states.examine(logical); });
+        if (std::string problem = block ? block->problem(logicalStart, logical) : std::string();
+            !problem.empty()) {
+            return problem;
+        }
+        // The block's first line is its declaration or what stands above it.
+        if (!blockStarts) g([&] { states.examine(logical); });
     }
     if (previous) states.write(FA, FA.rows() - 1);
+    return {};
 }
 
 // The component's code module when the scan lists it; nullptr for one to skip.
@@ -147,12 +200,21 @@ void ErrKamro_Scan(runtime::GridTable& FA) {
                 continue;
             }
             if (!module) continue;
+            int groupRow = FA.rows();
             g([&] {
                 FA.addItem("\t" + name);
-                FA.setGroupRow(FA.rows() - 1, true);
+                FA.setGroupRow(groupRow, true);
             });
             progress.setValue(100.0 * index / count);
-            scanProcedures(FA, g, *module, name);
+            std::string problem = scanProcedures(FA, g, *module, name);
+            if (problem.empty()) continue;
+            // Left out whole: an edit addressed by name could land in the wrong block.
+            g([&] {
+                while (FA.rows() > groupRow)
+                    FA.removeItem(FA.rows() - 1);
+            });
+            runtime::ui().msgBox("Module '" + name + "' is left out: " + problem +
+                                 ", and ErrorKamro could not tell which is which.");
         }
     });
 }

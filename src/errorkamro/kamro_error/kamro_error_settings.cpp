@@ -21,15 +21,19 @@ struct IntegerSetting {
 struct TextSetting {
     std::string_view name;
     std::string DialogSettings::*field;
+    std::string_view shownAs;  // in a message
 };
 
 // The constants of the settings section in the order they stand there.
 constexpr IntegerSetting kLogFile{"LogFile%", &DialogSettings::LogFile};
 constexpr std::array<TextSetting, 3> kTexts{{
-    {"EMail$", &DialogSettings::EMail},
-    {"WWW$", &DialogSettings::WWW},
-    {"Comment$", &DialogSettings::Comment},
+    {"EMail$", &DialogSettings::EMail, "e-mail address"},
+    {"WWW$", &DialogSettings::WWW, "web address"},
+    {"Comment$", &DialogSettings::Comment, "comment text"},
 }};
+
+// The longest line VB loads from a source file.
+constexpr std::size_t kLongestVbLine = 1023;
 constexpr std::array<IntegerSetting, 13> kSwitches{{
     {"cmd_End%", &DialogSettings::cmd_End},
     {"cmd_Exit%", &DialogSettings::cmd_Exit},
@@ -150,6 +154,19 @@ std::string sectionLines(const DialogSettings& settings) {
 }
 
 }  // namespace
+
+std::string settingTooLong(const DialogSettings& settings) {
+    for (const TextSetting& setting : kTexts) {
+        std::string line = constantLine(setting.name, stringExpression(settings.*setting.field));
+        if (line.size() <= kLongestVbLine) continue;
+        return "The " + std::string(setting.shownAs) +
+               " of the error dialog is too long: its line " + "'Const ErrKamro_" +
+               std::string(setting.name) + "' in the dialog form would have " +
+               std::to_string(line.size()) + " characters, but VB loads at most " +
+               std::to_string(kLongestVbLine) + " characters in a line.";
+    }
+    return {};
+}
 
 DialogSettings& displaySettings() {
     static DialogSettings settings;

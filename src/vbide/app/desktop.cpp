@@ -92,12 +92,16 @@ int runDesktop(const std::string& project) {
         AddInManager manager(addIns, &window);
         runtime::ui().showModal(manager);
     });
+    // The IDE ends with its main window, whatever windows of add-ins are still open.
+    QObject::connect(&window, &gui::MainWindow::closed, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     window.show();
     if (!project.empty()) window.openProject(project);
     std::vector<std::string> problems = addIns.connectListed();
     if (!problems.empty()) runtime::ui().msgBox(joined(problems), runtime::vbExclamation);
     int code = QApplication::exec();
     shutDown(addIns, ide);
+    QApplication::closeAllWindows();
     return code;
 }
 

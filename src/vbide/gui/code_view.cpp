@@ -12,11 +12,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "runtime/ansi.h"
 #include "runtime/vb_error.h"
+#include "runtime/vb_string.h"
 #include "runtime/window_registry.h"
 #include "vbide/gui/code_highlighter.h"
+#include "vbide/gui/code_navigation.h"
+#include "vbide/gui/control_events.h"
 #include "vbide/model/component.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/module_code.h"
@@ -73,8 +77,9 @@ std::string joined(const std::vector<std::string>& lines, std::size_t from, std:
 
 }  // namespace
 
-// The procedure box lists the module's procedures when it opens, not at every edit.
-class ProcedureBox : public QComboBox {
+// A box that makes its list when it opens, not at every edit or caret move; in
+// between it holds only what it shows.
+class ListOnOpen : public QComboBox {
 public:
     using QComboBox::QComboBox;
     std::function<void()> beforePopup;
@@ -83,13 +88,17 @@ public:
         if (beforePopup) beforePopup();
         QComboBox::showPopup();
     }
+    void showOnly(const QString& text) {
+        clear();
+        addItem(text);
+    }
 };
 
 CodeView::CodeView(model::ModuleCode& module, QWidget* parent)
     : QWidget(parent),
       module_(module),
-      objects_(new QComboBox(this)),
-      procedures_(new ProcedureBox(this)),
+      objects_(new ListOnOpen(this)),
+      procedures_(new ListOnOpen(this)),
       editor_(new QPlainTextEdit(this)) {
     setProperty(runtime::kWindowClassProperty, QStringLiteral("CodeWindow"));
     auto* boxes = new QHBoxLayout;
@@ -103,15 +112,18 @@ CodeView::CodeView(model::ModuleCode& module, QWidget* parent)
     layout->addLayout(boxes);
     layout->addWidget(editor_, 1);
 
-    objects_->addItem(QString::fromLatin1(kGeneral));
-    procedures_->addItem(QString::fromLatin1(kDeclarations));
+    objects_->showOnly(QString::fromLatin1(kGeneral));
+    procedures_->showOnly(QString::fromLatin1(kDeclarations));
+    objects_->beforePopup = [this] { fillObjects(); };
     procedures_->beforePopup = [this] { fillProcedures(); };
-    connect(procedures_, &QComboBox::activated, this, &CodeView::goToProcedure);
+    connect(objects_, &QComboBox::activated, this, &CodeView::objectChosen);
+    connect(procedures_, &QComboBox::activated, this, &CodeView::procedureChosen);
 
     editor_->setFont(codeFont());
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor_->setTabStopDistance(4 * editor_->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     editor_->viewport()->installEventFilter(this);
+    setFocusProxy(editor_);
     new CodeHighlighter(editor_->document());
 
     loadText();
@@ -328,41 +340,132 @@ bool CodeView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QComboBox& CodeView::objectBox() {
+    return *objects_;
+}
+
+QComboBox& CodeView::procedureBox() {
+    return *procedures_;
+}
+
 void CodeView::showCurrentProcedure() {
     int line = editor_->textCursor().blockNumber() + 1;
     if (line == caretLine_) return;
     caretLine_ = line;
-    QString name = QString::fromLatin1(kDeclarations);
-    if (line <= module_.countOfLines()) {
-        std::string procedure = module_.procOfLine(line).name;
-        if (!procedure.empty()) name = runtime::fromAnsi(procedure);
+    std::string procedure;
+    if (line <= module_.countOfLines()) procedure = module_.procOfLine(line).name;
+    QString object = QString::fromLatin1(kGeneral);
+    QString shown = QString::fromLatin1(kDeclarations);
+    if (!procedure.empty()) {
+        shown = runtime::fromAnsi(procedure);
+        objectList_ = codeObjects(module_.component());
+        if (auto handled = eventOfProcedure(objectList_, procedure)) {
+            object = runtime::fromAnsi(handled->object->name);
+            shown = runtime::fromAnsi(handled->event);
+        }
     }
-    procedures_->clear();
-    procedures_->addItem(name);
+    objects_->showOnly(object);
+    procedures_->showOnly(shown);
 }
 
-// Each entry keeps the line of its declaration.
+void CodeView::fillObjects() {
+    QString current = objects_->currentText();
+    objectList_ = codeObjects(module_.component());
+    objects_->clear();
+    objects_->addItem(QString::fromLatin1(kGeneral));
+    for (const CodeObject& object : objectList_)
+        objects_->addItem(runtime::fromAnsi(object.name));
+    objects_->setCurrentIndex(std::max(0, objects_->findText(current)));
+}
+
+const CodeObject* CodeView::chosenObject() const {
+    std::string name = runtime::toAnsi(objects_->currentText());
+    for (const CodeObject& object : objectList_) {
+        if (object.name == name) return &object;
+    }
+    return nullptr;
+}
+
+// Each entry keeps the line of its declaration, or the name of an event whose
+// procedure is still to be made.
 void CodeView::fillProcedures() {
     QString current = procedures_->currentText();
-    procedures_->clear();
-    procedures_->addItem(QString::fromLatin1(kDeclarations), 1);
-    ProcedureRef previous;
+    objectList_ = codeObjects(module_.component());
+    const CodeObject* object = chosenObject();
+    // The module's procedures, each once, with the event each one handles.
+    std::vector<std::pair<std::string, int>> general;
+    std::map<std::string, int> handled;
+    std::string previous;
     for (int line = 1; line <= module_.countOfLines(); ++line) {
-        ProcedureRef procedure = module_.procOfLine(line);
-        if (procedure.name.empty() ||
-            (procedure.name == previous.name && procedure.kind == previous.kind)) {
-            continue;
+        std::string name = module_.procOfLine(line).name;
+        if (name.empty() || name == previous) continue;
+        previous = name;
+        int declaration = module_.procBodyLine(name, module_.procOfLine(line).kind);
+        auto event = eventOfProcedure(objectList_, name);
+        if (!event) {
+            general.emplace_back(name, declaration);
+        } else if (object && event->object->name == object->name) {
+            handled.emplace(vb::UCase(event->event), declaration);
         }
-        previous = procedure;
-        QString name = runtime::fromAnsi(procedure.name);
-        if (procedures_->findText(name) >= 0) continue;
-        procedures_->addItem(name, module_.procBodyLine(procedure.name, procedure.kind));
+    }
+    procedures_->clear();
+    if (!object) {
+        procedures_->addItem(QString::fromLatin1(kDeclarations), 1);
+        for (const auto& [name, line] : general) {
+            if (procedures_->findText(runtime::fromAnsi(name)) < 0)
+                procedures_->addItem(runtime::fromAnsi(name), line);
+        }
+    } else {
+        QFont bold = procedures_->font();
+        bold.setBold(true);
+        for (const EventInfo& event : eventsOf(object->className)) {
+            QString name = runtime::fromAnsi(event.name);
+            auto found = handled.find(vb::UCase(event.name));
+            if (found == handled.end()) {
+                procedures_->addItem(name, name);
+                continue;
+            }
+            procedures_->addItem(name, found->second);
+            procedures_->setItemData(procedures_->count() - 1, bold, Qt::FontRole);
+            handled.erase(found);
+        }
+        // Events of a class whose events are not known: those the code handles.
+        for (const auto& [event, line] : handled)
+            procedures_->addItem(runtime::fromAnsi(event), line);
     }
     procedures_->setCurrentIndex(std::max(0, procedures_->findText(current)));
 }
 
-void CodeView::goToProcedure(int index) {
-    int line = procedures_->itemData(index).toInt();
+void CodeView::objectChosen(int index) {
+    const CodeObject* object = index > 0 ? chosenObject() : nullptr;
+    if (!object) {
+        procedures_->showOnly(QString::fromLatin1(kDeclarations));
+        goToLine(1);
+        return;
+    }
+    if (const EventInfo* event = defaultEventOf(object->className)) {
+        openEventProcedure(module_, *object, *event);
+    } else {
+        procedures_->showOnly(QString());
+    }
+    editor_->setFocus();
+}
+
+void CodeView::procedureChosen(int index) {
+    QVariant chosen = procedures_->itemData(index);
+    const CodeObject* object = chosenObject();
+    if (chosen.typeId() == QMetaType::QString && object) {
+        std::string name = runtime::toAnsi(chosen.toString());
+        for (const EventInfo& event : eventsOf(object->className)) {
+            if (event.name == name) openEventProcedure(module_, *object, event);
+        }
+    } else {
+        goToLine(chosen.toInt());
+    }
+    editor_->setFocus();
+}
+
+void CodeView::goToLine(int line) {
     if (line < 1) return;
     try {
         pane().setSelection({line, 1, line, 1});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vbide/api/code.h"
+#include "vbide/gui/code_objects.h"
 #include "vbide/model/model_listener.h"
 
 class QComboBox;
@@ -18,7 +19,7 @@ class Pane;
 
 namespace vbide::gui {
 
-class ProcedureBox;
+class ListOnOpen;
 
 // The inside of a code window: the object and procedure boxes over an editor that
 // is bound both ways to the module and its pane. Typing edits the module line by
@@ -26,6 +27,12 @@ class ProcedureBox;
 // deletes or replaces show at once, with the caret kept on its text and the top
 // line kept. Selection, top line and the number of visible lines go to the pane,
 // and what an add-in sets there shows in the editor.
+//
+// The object box holds "(General)" and the objects of the code (the form, its
+// controls); the procedure box the events of the chosen object (those with a
+// procedure in bold), or for "(General)" the declarations and the other procedures.
+// Choosing an object goes to its default event's procedure, choosing an event to its
+// procedure; a missing one is made as the IDE makes it. Both boxes follow the caret.
 class CodeView : public QWidget, public model::ModelListener {
     Q_OBJECT
 
@@ -34,6 +41,8 @@ public:
     ~CodeView() override;
 
     QPlainTextEdit& editor() { return *editor_; }
+    QComboBox& objectBox();
+    QComboBox& procedureBox();
 
     void codeLinesChanged(CodeModule& module, int firstLine, int removedCount,
                           int insertedCount) override;
@@ -55,12 +64,18 @@ private:
     Selection editorSelection() const;
     int documentPosition(int line, int column) const;
     void showCurrentProcedure();
+    void fillObjects();
     void fillProcedures();
-    void goToProcedure(int index);
+    void objectChosen(int index);
+    void procedureChosen(int index);
+    void goToLine(int line);
+    // The object of the object box; nullptr for "(General)".
+    const CodeObject* chosenObject() const;
 
     model::ModuleCode& module_;
-    QComboBox* objects_;
-    ProcedureBox* procedures_;
+    ListOnOpen* objects_;
+    ListOnOpen* procedures_;
+    std::vector<CodeObject> objectList_;
     QPlainTextEdit* editor_;
     // Set while one side is being brought in line with the other, so that the
     // change does not echo back.

@@ -11,6 +11,8 @@
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "vbide/gui/form_geometry.h"
+#include "vbide/gui/form_resources.h"
+#include "vbide/model/control_properties.h"
 #include "vbide/model/designer_control.h"
 
 namespace vbide::gui {
@@ -26,10 +28,6 @@ constexpr int kScrollArrowSize = 16;
 
 QPalette palette() {
     return QApplication::palette();
-}
-
-QString text(DesignerControl& control, std::string_view name) {
-    return runtime::fromAnsi(propertyOr(control, name, Variant("")).toString());
 }
 
 int integer(DesignerControl& control, std::string_view name, int fallback = 0) {
@@ -55,83 +53,136 @@ int alignmentFlags(DesignerControl& control) {
     }
 }
 
-void drawCaption(QPainter& painter, const QRectF& rect, const QString& caption, int flags,
-                 QColor color) {
-    painter.setPen(color);
-    painter.drawText(rect, flags | Qt::TextShowMnemonic, caption);
-}
+// One control being drawn: where, from which resources (its texts may lie in the
+// form's binary file), and whether it is enabled.
+struct Painting {
+    QPainter& painter;
+    DesignerControl& control;
+    QRect rect;
+    FormResources& resources;
+    bool enabled;
 
-void fillFace(QPainter& painter, DesignerControl& control, const QRect& rect,
-              std::string_view property = "BackColor") {
-    painter.fillRect(rect, colorProperty(control, property, palette().button().color()));
-}
+    QString text(std::string_view property) const { return resources.text(control, property); }
+    QImage picture(std::string_view property) const { return resources.picture(control, property); }
+};
 
-void paintButton(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    fillFace(painter, control, rect);
-    drawBevel(painter, rect, true, 2);
-    drawCaption(painter, rect.adjusted(3, 2, -3, -2), text(control, "Caption"),
-                Qt::AlignCenter | Qt::TextWordWrap,
-                colorProperty(control, "ForeColor", palette().buttonText().color()));
-}
-
-void paintLabel(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    if (integer(control, "BackStyle", 1) == 1) fillFace(painter, control, rect);
-    QRect inside = rect;
-    if (integer(control, "BorderStyle") == 1) {
-        drawBevel(painter, rect, false, 1);
-        inside = rect.adjusted(2, 1, -2, -1);
+// A text as Windows draws it: in the control's colour, or engraved in grey when the
+// control is disabled. flags hold Qt::TextShowMnemonic where "&" marks the access key.
+void drawText(const Painting& p, const QRectF& rect, const QString& text, int flags, QColor color) {
+    if (!p.enabled) {
+        p.painter.setPen(palette().light().color());
+        p.painter.drawText(rect.translated(1, 1), flags, text);
+        color = palette().color(QPalette::Disabled, QPalette::WindowText);
     }
-    int flags = alignmentFlags(control) | Qt::AlignTop | Qt::TextWordWrap;
-    if (!propertyOr(control, "UseMnemonic", Variant(true)).toBoolean()) {
-        painter.setPen(colorProperty(control, "ForeColor", palette().windowText().color()));
-        painter.drawText(inside, flags, text(control, "Caption"));
+    p.painter.setPen(color);
+    p.painter.drawText(rect, flags, text);
+}
+
+void drawCaption(const Painting& p, const QRectF& rect, const QString& caption, int flags,
+                 QColor fallback) {
+    drawText(p, rect, caption, flags | Qt::TextShowMnemonic,
+             colorProperty(p.control, "ForeColor", fallback));
+}
+
+void fillFace(const Painting& p, const QRect& rect, std::string_view property = "BackColor") {
+    p.painter.fillRect(rect, colorProperty(p.control, property, palette().button().color()));
+}
+
+// A picture at the top left of area, cut off where area ends.
+void drawPicture(const Painting& p, const QImage& picture, const QRect& area) {
+    if (picture.isNull()) return;
+    p.painter.save();
+    p.painter.setClipRect(area, Qt::IntersectClip);
+    p.painter.drawImage(area.topLeft(), picture);
+    p.painter.restore();
+}
+
+// The picture of a graphical button, check box or option button (Style 1): centred
+// above the caption.
+QRect drawButtonPicture(const Painting& p, const QRect& inside) {
+    if (integer(p.control, "Style") != 1) return inside;
+    QImage picture = p.picture("Picture");
+    if (picture.isNull()) return inside;
+    int captionHeight = p.text("Caption").isEmpty() ? 0 : p.painter.fontMetrics().height();
+    QRect room = inside.adjusted(0, 0, 0, -captionHeight);
+    QRect place(QPoint(0, 0), picture.size());
+    place.moveCenter(room.center());
+    p.painter.save();
+    p.painter.setClipRect(inside, Qt::IntersectClip);
+    p.painter.drawImage(place.topLeft(), picture);
+    p.painter.restore();
+    return captionHeight ? inside.adjusted(0, inside.height() - captionHeight, 0, 0) : QRect();
+}
+
+void paintButton(const Painting& p) {
+    fillFace(p, p.rect);
+    drawBevel(p.painter, p.rect, true, 2);
+    QRect caption = drawButtonPicture(p, p.rect.adjusted(3, 2, -3, -2));
+    drawCaption(p, caption, p.text("Caption"), Qt::AlignCenter | Qt::TextWordWrap,
+                palette().buttonText().color());
+}
+
+void paintLabel(const Painting& p) {
+    if (integer(p.control, "BackStyle", 1) == 1) fillFace(p, p.rect);
+    QRect inside = p.rect;
+    if (integer(p.control, "BorderStyle") == 1) {
+        drawBevel(p.painter, p.rect, false, 1);
+        inside = p.rect.adjusted(2, 1, -2, -1);
+    }
+    int flags = alignmentFlags(p.control) | Qt::AlignTop | Qt::TextWordWrap;
+    if (!propertyOr(p.control, "UseMnemonic", Variant(true)).toBoolean()) {
+        drawText(p, inside, p.text("Caption"), flags,
+                 colorProperty(p.control, "ForeColor", palette().windowText().color()));
         return;
     }
-    drawCaption(painter, inside, text(control, "Caption"), flags,
-                colorProperty(control, "ForeColor", palette().windowText().color()));
+    drawCaption(p, inside, p.text("Caption"), flags, palette().windowText().color());
 }
 
-void paintSunkenBox(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    painter.fillRect(rect, colorProperty(control, "BackColor", palette().base().color()));
-    if (integer(control, "BorderStyle", 1) == 1) drawBevel(painter, rect, false, 2);
+void paintSunkenBox(const Painting& p) {
+    p.painter.fillRect(p.rect, colorProperty(p.control, "BackColor", palette().base().color()));
+    if (integer(p.control, "BorderStyle", 1) == 1) drawBevel(p.painter, p.rect, false, 2);
 }
 
-void paintTextBox(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    paintSunkenBox(painter, control, rect);
-    bool multiLine = propertyOr(control, "MultiLine", Variant(false)).toBoolean();
-    int flags =
-        alignmentFlags(control) | (multiLine ? Qt::AlignTop | Qt::TextWordWrap : Qt::AlignVCenter);
-    painter.setPen(colorProperty(control, "ForeColor", palette().text().color()));
-    painter.drawText(rect.adjusted(4, 2, -4, -2), flags, text(control, "Text"));
+void paintTextBox(const Painting& p) {
+    paintSunkenBox(p);
+    bool multiLine = propertyOr(p.control, "MultiLine", Variant(false)).toBoolean();
+    int flags = alignmentFlags(p.control) |
+                (multiLine ? Qt::AlignTop | Qt::TextWordWrap : Qt::AlignVCenter);
+    QString shown = p.text("Text");
+    // A single line shows the text up to its first line break.
+    if (!multiLine) shown = shown.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
+    drawText(p, p.rect.adjusted(4, 2, -4, -2), shown, flags,
+             colorProperty(p.control, "ForeColor", palette().text().color()));
 }
 
-void paintFrame(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    fillFace(painter, control, rect);
-    QString caption = text(control, "Caption");
-    int half = painter.fontMetrics().height() / 2;
-    QRect edge = rect.adjusted(0, half, -1, -1);
-    if (integer(control, "BorderStyle", 1) == 1) {
-        painter.setPen(palette().mid().color());
-        painter.drawRect(edge);
-        painter.setPen(palette().light().color());
-        painter.drawRect(edge.translated(1, 1));
+void paintFrame(const Painting& p) {
+    fillFace(p, p.rect);
+    QString caption = p.text("Caption");
+    QFontMetrics metrics = p.painter.fontMetrics();
+    QRect edge = p.rect.adjusted(0, metrics.height() / 2, -1, -1);
+    if (integer(p.control, "BorderStyle", 1) == 1) {
+        p.painter.setPen(palette().mid().color());
+        p.painter.drawRect(edge);
+        p.painter.setPen(palette().light().color());
+        p.painter.drawRect(edge.translated(1, 1));
     }
     if (caption.isEmpty()) return;
-    QRect label(rect.left() + 8, rect.top(), painter.fontMetrics().horizontalAdvance(caption) + 4,
-                painter.fontMetrics().height());
-    fillFace(painter, control, label);
-    drawCaption(painter, label, caption, Qt::AlignCenter,
-                colorProperty(control, "ForeColor", palette().windowText().color()));
+    QRect label(p.rect.left() + 8, p.rect.top(), metrics.horizontalAdvance(caption) + 4,
+                metrics.height());
+    fillFace(p, label);
+    drawCaption(p, label, caption, Qt::AlignCenter, palette().windowText().color());
 }
 
-void paintPicture(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    painter.fillRect(rect, colorProperty(control, "BackColor", palette().base().color()));
-    if (integer(control, "BorderStyle", 1) != 1) return;
-    if (integer(control, "Appearance", 1) == 1) {
-        drawBevel(painter, rect, false, 2);
+void paintPicture(const Painting& p) {
+    p.painter.fillRect(p.rect, colorProperty(p.control, "BackColor", palette().base().color()));
+    int border = model::pictureBorder(p.control);
+    drawPicture(p, p.picture("Picture"), p.rect.adjusted(border, border, -border, -border));
+    if (border == 0) return;
+    if (border == model::kPictureBorder3D) {
+        drawBevel(p.painter, p.rect, false, 2);
     } else {
-        painter.setPen(palette().windowText().color());
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        p.painter.setPen(palette().windowText().color());
+        p.painter.drawRect(p.rect.adjusted(0, 0, -1, -1));
     }
 }
 
@@ -141,46 +192,61 @@ QRect markBox(DesignerControl& control, const QRect& rect) {
     return QRect(x, rect.center().y() - kCheckBoxSize / 2, kCheckBoxSize, kCheckBoxSize);
 }
 
-void paintMarkCaption(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    bool right = integer(control, "Alignment") == 1;
-    QRect label = right ? rect.adjusted(0, 0, -kCheckBoxSize - 4, 0)
-                        : rect.adjusted(kCheckBoxSize + 4, 0, 0, 0);
-    drawCaption(painter, label, text(control, "Caption"), Qt::AlignLeft | Qt::AlignVCenter,
-                colorProperty(control, "ForeColor", palette().windowText().color()));
+void paintMarkCaption(const Painting& p) {
+    bool right = integer(p.control, "Alignment") == 1;
+    QRect label = right ? p.rect.adjusted(0, 0, -kCheckBoxSize - 4, 0)
+                        : p.rect.adjusted(kCheckBoxSize + 4, 0, 0, 0);
+    drawCaption(p, label, p.text("Caption"), Qt::AlignLeft | Qt::AlignVCenter,
+                palette().windowText().color());
 }
 
-void paintCheckBox(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    fillFace(painter, control, rect);
-    QRect box = markBox(control, rect);
-    int value = integer(control, "Value");
-    painter.fillRect(box, value == 2 ? palette().button().color() : palette().base().color());
-    drawBevel(painter, box, false, 2);
+// A check box or option button drawn as a button (Style 1): raised, sunken when set.
+bool paintGraphicalMark(const Painting& p, bool set) {
+    if (integer(p.control, "Style") != 1) return false;
+    fillFace(p, p.rect);
+    drawBevel(p.painter, p.rect, !set, 2);
+    QRect caption = drawButtonPicture(p, p.rect.adjusted(3, 2, -3, -2));
+    drawCaption(p, caption, p.text("Caption"), Qt::AlignCenter | Qt::TextWordWrap,
+                palette().buttonText().color());
+    return true;
+}
+
+void paintCheckBox(const Painting& p) {
+    int value = integer(p.control, "Value");
+    if (paintGraphicalMark(p, value != 0)) return;
+    fillFace(p, p.rect);
+    QRect box = markBox(p.control, p.rect);
+    bool greyed = value == 2 || !p.enabled;
+    p.painter.fillRect(box, greyed ? palette().button().color() : palette().base().color());
+    drawBevel(p.painter, box, false, 2);
     if (value != 0) {
         QPainterPath tick;
         tick.moveTo(box.left() + 3, box.center().y());
         tick.lineTo(box.left() + 5, box.bottom() - 3);
         tick.lineTo(box.right() - 3, box.top() + 3);
-        painter.setPen(QPen(value == 2 ? palette().mid().color() : palette().text().color(), 2));
-        painter.drawPath(tick);
+        p.painter.setPen(QPen(greyed ? palette().mid().color() : palette().text().color(), 2));
+        p.painter.drawPath(tick);
     }
-    paintMarkCaption(painter, control, rect);
+    paintMarkCaption(p);
 }
 
-void paintOptionButton(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    fillFace(painter, control, rect);
-    QRect box = markBox(control, rect).adjusted(0, 0, -1, -1);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(palette().dark().color());
-    painter.setBrush(palette().base());
-    painter.drawEllipse(box);
-    if (propertyOr(control, "Value", Variant(false)).toBoolean()) {
-        painter.setBrush(palette().text());
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(box.adjusted(4, 4, -4, -4));
+void paintOptionButton(const Painting& p) {
+    bool set = propertyOr(p.control, "Value", Variant(false)).toBoolean();
+    if (paintGraphicalMark(p, set)) return;
+    fillFace(p, p.rect);
+    QRect box = markBox(p.control, p.rect).adjusted(0, 0, -1, -1);
+    p.painter.save();
+    p.painter.setRenderHint(QPainter::Antialiasing);
+    p.painter.setPen(palette().dark().color());
+    p.painter.setBrush(p.enabled ? palette().base() : palette().button());
+    p.painter.drawEllipse(box);
+    if (set) {
+        p.painter.setBrush(p.enabled ? palette().text() : palette().mid());
+        p.painter.setPen(Qt::NoPen);
+        p.painter.drawEllipse(box.adjusted(4, 4, -4, -4));
     }
-    painter.restore();
-    paintMarkCaption(painter, control, rect);
+    p.painter.restore();
+    paintMarkCaption(p);
 }
 
 // An arrow glyph pointing down, up, left or right inside box.
@@ -220,24 +286,32 @@ void drawArrowButton(QPainter& painter, const QRect& box, Qt::ArrowType directio
     drawArrow(painter, box, direction);
 }
 
-void paintListBox(QPainter& painter, DesignerControl& control, const QRect& rect,
-                  const QString& firstItem) {
-    painter.fillRect(rect, colorProperty(control, "BackColor", palette().base().color()));
-    drawBevel(painter, rect, false, 2);
-    painter.setPen(colorProperty(control, "ForeColor", palette().text().color()));
-    painter.drawText(rect.adjusted(4, 3, -4, -3), Qt::AlignLeft | Qt::AlignTop, firstItem);
+// A list box shows its items, one a line, as far as they fit; without items, its name.
+void paintListBox(const Painting& p, const QStringList& items) {
+    p.painter.fillRect(p.rect, colorProperty(p.control, "BackColor", palette().base().color()));
+    drawBevel(p.painter, p.rect, false, 2);
+    QRect inside = p.rect.adjusted(4, 3, -4, -3);
+    int lineHeight = p.painter.fontMetrics().height();
+    QColor color = colorProperty(p.control, "ForeColor", palette().text().color());
+    p.painter.save();
+    p.painter.setClipRect(inside, Qt::IntersectClip);
+    for (int i = 0; i < items.size() && i * lineHeight < inside.height(); ++i) {
+        drawText(p, QRect(inside.left(), inside.top() + i * lineHeight, inside.width(), lineHeight),
+                 items[i], Qt::AlignLeft | Qt::AlignVCenter, color);
+    }
+    p.painter.restore();
 }
 
-void paintComboBox(QPainter& painter, DesignerControl& control, const QRect& rect,
-                   const QString& shown) {
-    painter.fillRect(rect, colorProperty(control, "BackColor", palette().base().color()));
-    drawBevel(painter, rect, false, 2);
-    QRect button(rect.right() - 1 - kDropButtonWidth, rect.top() + 2, kDropButtonWidth,
-                 std::min(rect.height() - 4, 20));
-    drawArrowButton(painter, button, Qt::DownArrow);
-    painter.setPen(colorProperty(control, "ForeColor", palette().text().color()));
-    QRect field(rect.left() + 4, rect.top() + 2, button.left() - rect.left() - 6, button.height());
-    painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter, shown);
+void paintComboBox(const Painting& p, const QString& shown) {
+    p.painter.fillRect(p.rect, colorProperty(p.control, "BackColor", palette().base().color()));
+    drawBevel(p.painter, p.rect, false, 2);
+    QRect button(p.rect.right() - 1 - kDropButtonWidth, p.rect.top() + 2, kDropButtonWidth,
+                 std::min(p.rect.height() - 4, 20));
+    drawArrowButton(p.painter, button, Qt::DownArrow);
+    QRect field(p.rect.left() + 4, p.rect.top() + 2, button.left() - p.rect.left() - 6,
+                button.height());
+    drawText(p, field, shown, Qt::AlignLeft | Qt::AlignVCenter,
+             colorProperty(p.control, "ForeColor", palette().text().color()));
 }
 
 void paintScrollBar(QPainter& painter, const QRect& rect, bool horizontal) {
@@ -361,27 +435,39 @@ void paintLine(QPainter& painter, DesignerControl& control) {
     painter.restore();
 }
 
-void paintImage(QPainter& painter, DesignerControl& control, const QRect& rect) {
+// An image shows its picture, stretched to its size when Stretch is set; without
+// one, a dashed outline marks its place.
+void paintImage(const Painting& p) {
+    QImage picture = p.picture("Picture");
+    bool bordered = integer(p.control, "BorderStyle") == 1;
+    if (!picture.isNull()) {
+        if (propertyOr(p.control, "Stretch", Variant(false)).toBoolean()) {
+            p.painter.drawImage(p.rect, picture);
+        } else {
+            drawPicture(p, picture, p.rect);
+        }
+        if (!bordered) return;
+    }
     QPen dashed(palette().dark().color());
     dashed.setStyle(Qt::DashLine);
-    painter.setPen(integer(control, "BorderStyle") == 1 ? QPen(palette().windowText().color())
-                                                        : dashed);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    p.painter.setPen(bordered ? QPen(palette().windowText().color()) : dashed);
+    p.painter.setBrush(Qt::NoBrush);
+    p.painter.drawRect(p.rect.adjusted(0, 0, -1, -1));
 }
 
-void paintData(QPainter& painter, DesignerControl& control, const QRect& rect) {
-    painter.fillRect(rect, colorProperty(control, "BackColor", palette().base().color()));
-    drawBevel(painter, rect, true, 1);
+void paintData(const Painting& p) {
+    const QRect& rect = p.rect;
+    p.painter.fillRect(rect, colorProperty(p.control, "BackColor", palette().base().color()));
+    drawBevel(p.painter, rect, true, 1);
     int size = std::min(rect.height(), 2 * kScrollArrowSize);
     QRect first(rect.left(), rect.top(), size / 2 + 4, rect.height());
     QRect last(rect.right() + 1 - first.width(), rect.top(), first.width(), rect.height());
-    drawArrowButton(painter, first, Qt::LeftArrow);
-    drawArrowButton(painter, last, Qt::RightArrow);
-    painter.setPen(colorProperty(control, "ForeColor", palette().text().color()));
-    painter.drawText(
-        QRect(first.right() + 4, rect.top(), last.left() - first.right() - 8, rect.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, text(control, "Caption"));
+    drawArrowButton(p.painter, first, Qt::LeftArrow);
+    drawArrowButton(p.painter, last, Qt::RightArrow);
+    drawText(p,
+             QRect(first.right() + 4, rect.top(), last.left() - first.right() - 8, rect.height()),
+             p.text("Caption"), Qt::AlignLeft | Qt::AlignVCenter,
+             colorProperty(p.control, "ForeColor", palette().text().color()));
 }
 
 // A control the designer knows nothing of: a box with its name.
@@ -445,34 +531,39 @@ void drawBevel(QPainter& painter, const QRect& rect, bool raised, int depth) {
     if (depth > 1) edge(rect.adjusted(1, 1, -1, -1), innerLight, innerDark);
 }
 
-void paintControl(QPainter& painter, DesignerControl& control, const QRectF& area) {
+void paintControl(QPainter& painter, DesignerControl& control, const QRectF& area,
+                  FormResources& resources) {
     QRect rect = area.toAlignedRect();
     painter.save();
     painter.setFont(controlFont(control));
+    Painting p{painter, control, rect, resources,
+               propertyOr(control, "Enabled", Variant(true)).toBoolean()};
     std::string_view kind = classOf(control);
     if (kind == "CommandButton") {
-        paintButton(painter, control, rect);
+        paintButton(p);
     } else if (kind == "Label") {
-        paintLabel(painter, control, rect);
+        paintLabel(p);
     } else if (kind == "TextBox") {
-        paintTextBox(painter, control, rect);
+        paintTextBox(p);
     } else if (kind == "Frame") {
-        paintFrame(painter, control, rect);
+        paintFrame(p);
     } else if (kind == "PictureBox") {
-        paintPicture(painter, control, rect);
+        paintPicture(p);
     } else if (kind == "CheckBox") {
-        paintCheckBox(painter, control, rect);
+        paintCheckBox(p);
     } else if (kind == "OptionButton") {
-        paintOptionButton(painter, control, rect);
-    } else if (kind == "ListBox" || kind == "FileListBox") {
-        paintListBox(painter, control, rect, kind == "ListBox" ? nameOf(control) : QString());
+        paintOptionButton(p);
+    } else if (kind == "ListBox") {
+        QStringList items = resources.list(control, "List");
+        paintListBox(p, items.isEmpty() ? QStringList{nameOf(control)} : items);
+    } else if (kind == "FileListBox") {
+        paintListBox(p, {});
     } else if (kind == "DirListBox") {
-        paintListBox(painter, control, rect, QStringLiteral("C:\\"));
+        paintListBox(p, {QStringLiteral("C:\\")});
     } else if (kind == "ComboBox") {
-        QString shown = integer(control, "Style") == 2 ? nameOf(control) : text(control, "Text");
-        paintComboBox(painter, control, rect, shown);
+        paintComboBox(p, integer(control, "Style") == 2 ? nameOf(control) : p.text("Text"));
     } else if (kind == "DriveListBox") {
-        paintComboBox(painter, control, rect, QStringLiteral("c: []"));
+        paintComboBox(p, QStringLiteral("c: []"));
     } else if (kind == "HScrollBar" || kind == "VScrollBar") {
         paintScrollBar(painter, rect, kind == "HScrollBar");
     } else if (kind == "Timer") {
@@ -482,9 +573,9 @@ void paintControl(QPainter& painter, DesignerControl& control, const QRectF& are
     } else if (kind == "Line") {
         paintLine(painter, control);
     } else if (kind == "Image") {
-        paintImage(painter, control, rect);
+        paintImage(p);
     } else if (kind == "Data") {
-        paintData(painter, control, rect);
+        paintData(p);
     } else {
         paintLabelledBox(painter, control, rect);
     }

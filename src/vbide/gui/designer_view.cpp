@@ -20,6 +20,7 @@ DesignerView::DesignerView(model::Component& component, QWidget* parent)
     setProperty(runtime::kWindowClassProperty, QStringLiteral("DesignerWindow"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    setFocusProxy(surface_);
     connect(horizontal_, &QScrollBar::valueChanged, this, &DesignerView::placeSurface);
     connect(vertical_, &QScrollBar::valueChanged, this, &DesignerView::placeSurface);
     component_.ide().addListener(*this);

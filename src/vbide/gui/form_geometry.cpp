@@ -1,6 +1,8 @@
 #include "vbide/gui/form_geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -17,9 +19,27 @@ using runtime::Variant;
 namespace {
 
 constexpr int kTimerIconSize = 28;  // pixels, as the IDE shows invisible controls
+// Farther than any widget reaches, in pixels: what lies beyond is cut off, so that
+// values that are absurd but valid (a position of two billion twips, a scale of
+// 1E-30) never overflow where the drawing counts in whole pixels.
+constexpr double kFarthestPixel = 1 << 24;
 
+// A property's number; fallback for one that is no number or beyond a Long, which no
+// length on a form can be.
 double number(DesignerControl& control, std::string_view name, double fallback = 0) {
-    return propertyOr(control, name, Variant(fallback)).toDouble();
+    Variant value = propertyOr(control, name, Variant(fallback));
+    double read = value.isNumeric() ? value.toDouble() : fallback;
+    return std::isfinite(read) && std::abs(read) <= INT32_MAX ? read : fallback;
+}
+
+QRectF withinReach(const QRectF& rect) {
+    return rect.intersected(
+        QRectF(-kFarthestPixel, -kFarthestPixel, 2 * kFarthestPixel, 2 * kFarthestPixel));
+}
+
+QPointF withinReach(const QPointF& point) {
+    return {std::clamp(point.x(), -kFarthestPixel, kFarthestPixel),
+            std::clamp(point.y(), -kFarthestPixel, kFarthestPixel)};
 }
 
 bool hasLine(const DesignerControl& control, std::string_view name) {
@@ -31,9 +51,11 @@ bool hasOwnScale(const DesignerControl& control) {
            control.controlClass()->find("ScaleWidth") != nullptr;
 }
 
-// A scale of 0 cannot map anything; such a container shows its controls in twips.
+// A scale of 0 cannot map anything, nor can one whose unit is wider than any widget;
+// such a container shows its controls in twips.
 double scaleFactor(double pixels, double scaleUnits) {
-    return scaleUnits != 0 ? pixels / scaleUnits : 1.0 / kTwipsPerPixel;
+    double factor = scaleUnits != 0 ? pixels / scaleUnits : kFarthestPixel + 1;
+    return std::abs(factor) <= kFarthestPixel ? factor : 1.0 / kTwipsPerPixel;
 }
 
 // The size of a control that stores none, in pixels: invisible controls show as
@@ -97,8 +119,9 @@ QTransform insideToClient(DesignerControl& container) {
 
 QLineF lineEnds(DesignerControl& line) {
     QTransform outside = insideToClient(*line.parent());
-    return outside.map(
+    QLineF ends = outside.map(
         QLineF(number(line, "X1"), number(line, "Y1"), number(line, "X2"), number(line, "Y2")));
+    return {withinReach(ends.p1()), withinReach(ends.p2())};
 }
 
 QRectF controlRect(DesignerControl& control) {
@@ -114,9 +137,10 @@ QRectF controlRect(DesignerControl& control) {
     QPointF corner = outside.map(QPointF(number(control, "Left"), number(control, "Top")));
     bool sized = control.controlClass() ? control.controlClass()->find("Width") != nullptr
                                         : hasLine(control, "Width");
-    if (!sized) return QRectF(corner, ownPixelSize(control));
-    return outside.mapRect(QRectF(number(control, "Left"), number(control, "Top"),
-                                  number(control, "Width"), number(control, "Height")));
+    if (!sized) return withinReach(QRectF(corner, ownPixelSize(control)));
+    return withinReach(
+        outside.mapRect(QRectF(number(control, "Left"), number(control, "Top"),
+                               number(control, "Width"), number(control, "Height"))));
 }
 
 QRectF insideRect(DesignerControl& container) {

@@ -9,6 +9,7 @@
 #include "runtime/ansi.h"
 #include "runtime/vb_error.h"
 #include "runtime/window_registry.h"
+#include "vbide/gui/code_navigation.h"
 #include "vbide/gui/control_painter.h"
 #include "vbide/gui/form_geometry.h"
 #include "vbide/model/component.h"
@@ -32,9 +33,9 @@ bool flag(DesignerControl& control, std::string_view name) {
 }
 
 // The text a window of this form shows: its caption, or its name where it has none.
-QString formText(DesignerControl& form) {
-    Variant caption = propertyOr(form, "Caption", Variant());
-    return runtime::fromAnsi(caption.isEmpty() ? form.name() : caption.toString());
+QString formText(DesignerControl& form, FormResources& resources) {
+    if (propertyOr(form, "Caption", Variant()).isEmpty()) return runtime::fromAnsi(form.name());
+    return resources.text(form, "Caption");
 }
 
 bool nearLine(const QLineF& line, QPointF point) {
@@ -62,14 +63,15 @@ DesignerControl* topmostAt(DesignerControl& container, QPointF point) {
     return nullptr;
 }
 
-void paintChildren(QPainter& painter, DesignerControl& container, const QRectF& clip) {
+void paintChildren(QPainter& painter, DesignerControl& container, const QRectF& clip,
+                   FormResources& resources) {
     for (DesignerControl* child : container.children()) {
         if (child->isMenu()) continue;
         painter.save();
         painter.setClipRect(clip, Qt::IntersectClip);
-        paintControl(painter, *child, controlRect(*child));
+        paintControl(painter, *child, controlRect(*child), resources);
         if (!child->children().empty()) {
-            paintChildren(painter, *child, insideRect(*child).intersected(clip));
+            paintChildren(painter, *child, insideRect(*child).intersected(clip), resources);
         }
         painter.restore();
     }
@@ -124,7 +126,7 @@ bool captionButtonsWanted(DesignerControl& form) {
 }  // namespace
 
 FormSurface::FormSurface(model::FormDesigner& designer, QWidget* parent)
-    : QWidget(parent), designer_(designer) {
+    : QWidget(parent), designer_(designer), resources_(designer.component().path()) {
     setProperty(runtime::kWindowClassProperty, windowClassFor(designer.component().type()));
     setFocusPolicy(Qt::ClickFocus);
     refresh();
@@ -135,7 +137,7 @@ void FormSurface::refresh() {
     QSize client = clientSize(designer_);
     setContentsMargins(frame.border, frame.clientOffsetY(), frame.border, frame.border);
     setFixedSize(client.width() + frame.extraWidth(), client.height() + frame.extraHeight());
-    setWindowTitle(formText(designer_.root()));
+    setWindowTitle(formText(designer_.root(), resources_));
     update();
 }
 
@@ -161,6 +163,13 @@ void FormSurface::paintFrame(QPainter& painter, const model::FrameMetrics& frame
     painter.fillRect(bar, gradient);
 
     DesignerControl& form = designer_.root();
+    int left = bar.left() + 4;
+    QImage icon = resources_.picture(form, "Icon");
+    if (flag(form, "ControlBox") && !icon.isNull()) {
+        int side = bar.height() - 2;
+        painter.drawImage(QRect(bar.left() + 2, bar.top() + 1, side, side), icon);
+        left += side + 2;
+    }
     int right = bar.right() - 2;
     int buttonHeight = bar.height() - 4;
     int buttonWidth = buttonHeight + 2;
@@ -182,7 +191,8 @@ void FormSurface::paintFrame(QPainter& painter, const model::FrameMetrics& frame
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(Qt::white);
-    QRect text = bar.adjusted(4, 0, 0, 0);
+    QRect text = bar;
+    text.setLeft(left);
     text.setRight(right - 2);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, text.width()));
@@ -229,7 +239,11 @@ void FormSurface::paintClientArea(QPainter& painter) {
         }
         painter.drawPoints(dots.constData(), static_cast<int>(dots.size()));
     }
-    paintChildren(painter, form, client);
+    // The form's picture at the top left of its client area, over the grid, as VB
+    // shows it.
+    QImage picture = resources_.picture(form, "Picture");
+    if (!picture.isNull()) painter.drawImage(QPoint(0, 0), picture);
+    paintChildren(painter, form, client, resources_);
 }
 
 void FormSurface::paintSelection(QPainter& painter) {
@@ -248,12 +262,31 @@ void FormSurface::paintSelection(QPainter& painter) {
     }
 }
 
+DesignerControl* FormSurface::controlAt(QPointF point) {
+    QPointF inside = point - contentsRect().topLeft();
+    if (!QRectF(QPointF(0, 0), contentsRect().size()).contains(inside)) return nullptr;
+    DesignerControl* control = topmostAt(designer_.root(), inside);
+    return control ? control : &designer_.root();
+}
+
+void FormSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    if (DesignerControl* control = controlAt(event->position())) {
+        try {
+            openDefaultEventProcedure(*control);
+        } catch (const runtime::VbError&) {
+            // A module that cannot take the procedure stays as it is.
+        }
+    }
+}
+
 void FormSurface::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     if (event->button() != Qt::LeftButton) return;
-    QPointF point = event->position() - contentsRect().topLeft();
-    if (!QRectF(QPointF(0, 0), contentsRect().size()).contains(point)) return;
-    DesignerControl* control = topmostAt(designer_.root(), point);
+    DesignerControl* found = controlAt(event->position());
+    if (!found) return;
+    DesignerControl* control = found == &designer_.root() ? nullptr : found;
     try {
         if (event->modifiers() & Qt::ControlModifier) {
             if (!control) return;

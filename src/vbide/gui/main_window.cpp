@@ -1,5 +1,6 @@
 #include "vbide/gui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -11,11 +12,16 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/window_registry.h"
+#include "vbide/gui/code_navigation.h"
 #include "vbide/gui/command_bar_views.h"
+#include "vbide/gui/designer_view.h"
 #include "vbide/gui/mdi_windows.h"
 #include "vbide/gui/project_explorer.h"
+#include "vbide/gui/properties_window.h"
+#include "vbide/gui/save_changes_dialog.h"
 #include "vbide/gui/window_icons.h"
 #include "vbide/model/component.h"
+#include "vbide/model/form_designer.h"
 #include "vbide/model/ide.h"
 #include "vbide/model/project.h"
 
@@ -43,17 +49,18 @@ std::string problemList(const model::LoadProblems& problems) {
 }
 
 // The files that would be written: each changed project with its changed components.
-std::string changedFiles(model::Ide& ide) {
-    std::string list;
+std::vector<std::string> changedFiles(model::Ide& ide) {
+    std::vector<std::string> files;
     for (const auto& project : ide.projects()) {
         if (!project->isDirty()) continue;
-        list += "\r\n" + project->name() + " (" + fileName(project->fileName()) + ")";
+        files.push_back(project->name() + " (" + fileName(project->fileName()) + ")");
         for (const auto& component : project->components()) {
             if (component->isDirty())
-                list += "\r\n    " + component->name() + " (" + fileName(component->path()) + ")";
+                files.push_back("    " + component->name() + " (" + fileName(component->path()) +
+                                ")");
         }
     }
-    return list;
+    return files;
 }
 
 }  // namespace
@@ -63,6 +70,7 @@ MainWindow::MainWindow(model::Ide& ide, QWidget* parent)
       ide_(ide),
       area_(new QMdiArea(this)),
       explorer_(new ProjectExplorer(ide, this)),
+      properties_(new PropertiesWindow(ide, this)),
       windows_(new MdiWindows(ide, *area_)),
       bars_(nullptr) {
     setProperty(runtime::kWindowClassProperty, QStringLiteral("MainWindow"));
@@ -78,6 +86,11 @@ MainWindow::MainWindow(model::Ide& ide, QWidget* parent)
     dock->setWidget(explorer_);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+    auto* propertiesDock = new QDockWidget(tr("Properties"), this);
+    propertiesDock->setObjectName(QStringLiteral("PropertiesDock"));
+    propertiesDock->setWidget(properties_);
+    propertiesDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+    addDockWidget(Qt::RightDockWidgetArea, propertiesDock);
 
     buildMenus();
     bars_ = new CommandBarViews(ide, *this);
@@ -109,6 +122,8 @@ void MainWindow::buildMenus() {
     QAction* explorer = dock->toggleViewAction();
     explorer->setText(tr("Project E&xplorer"));
     view->addAction(explorer);
+    view->addAction(tr("Properties &Window"), QKeySequence(Qt::Key_F4), this,
+                    &MainWindow::viewProperties);
 
     QMenu* addIns = menuBar()->addMenu(tr("&Add-Ins"));
     addInManager_ = addIns->addAction(tr("&Add-In Manager..."));
@@ -165,12 +180,12 @@ bool MainWindow::openProject(const std::string& path) {
 }
 
 bool MainWindow::confirmClose() {
-    std::string changed = changedFiles(ide_);
+    std::vector<std::string> changed = changedFiles(ide_);
     if (changed.empty()) return true;
-    int answer = runtime::ui().msgBox("Save changes to the following files?\r\n" + changed,
-                                      runtime::vbYesNoCancel | runtime::vbExclamation);
-    if (answer == runtime::vbCancel) return false;
-    return answer == runtime::vbNo || saveProjects();
+    SaveChangesDialog question(changed, this);
+    int answer = runtime::ui().showModal(question);
+    if (answer == runtime::vbYes) return saveProjects();
+    return answer == runtime::vbNo;
 }
 
 bool MainWindow::saveProjects() {
@@ -193,6 +208,7 @@ void MainWindow::closeProjects() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (confirmClose()) {
         event->accept();
+        emit closed();
     } else {
         event->ignore();
     }
@@ -205,13 +221,29 @@ void MainWindow::chooseProject() {
 }
 
 void MainWindow::viewCode() {
-    if (auto* component = dynamic_cast<model::Component*>(ide_.selectedVBComponent()))
-        openCode(*component);
+    auto* component = dynamic_cast<model::Component*>(ide_.selectedVBComponent());
+    if (!component) return;
+    // From its designer, the code of what is selected there: as a double-click does.
+    DesignerView* designer = windows_->designerView(*component);
+    if (designer && designer->isAncestorOf(QApplication::focusWidget())) {
+        model::FormDesigner& form = *component->formDesigner();
+        std::vector<model::DesignerControl*> selected = form.selection();
+        openDefaultEventProcedure(selected.empty() ? form.root() : *selected.front());
+        return;
+    }
+    openCode(*component);
 }
 
 void MainWindow::viewObject() {
     auto* component = dynamic_cast<model::Component*>(ide_.selectedVBComponent());
     if (component && component->designerWindowIfAny()) component->activate();
+}
+
+void MainWindow::viewProperties() {
+    auto* dock = findChild<QDockWidget*>(QStringLiteral("PropertiesDock"));
+    dock->show();
+    dock->raise();
+    properties_->setFocus();
 }
 
 void MainWindow::about() {

@@ -17,6 +17,7 @@ namespace vbide::gui {
 class CommandBarViews;
 class MdiWindows;
 class ProjectExplorer;
+class PropertiesWindow;
 
 // The IDE's main window: menus, command bars, the project window and the MDI area
 // with the code and designer windows. It asks about unsaved changes before a
@@ -40,12 +41,17 @@ public:
     model::Ide& ide() { return ide_; }
     QMdiArea& mdiArea() { return *area_; }
     ProjectExplorer& explorer() { return *explorer_; }
+    PropertiesWindow& properties() { return *properties_; }
     MdiWindows& windows() { return *windows_; }
     CommandBarViews& commandBars() { return *bars_; }
     QAction& addInManagerAction() { return *addInManager_; }
 
     void projectsChanged() override;
     void selectedComponentChanged(VBComponent* component) override;
+
+signals:
+    // The window closed for good (the user kept no unsaved change from it): the IDE ends.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,11 +62,13 @@ private:
     void chooseProject();
     void viewCode();
     void viewObject();
+    void viewProperties();
     void about();
 
     model::Ide& ide_;
     QMdiArea* area_;
     ProjectExplorer* explorer_;
+    PropertiesWindow* properties_;
     MdiWindows* windows_;
     CommandBarViews* bars_;
     QAction* addInManager_ = nullptr;

@@ -126,9 +126,13 @@ void MdiWindows::show(model::IdeWindow& window, QMdiSubWindow& sub) {
 void MdiWindows::activeWindowChanged(Window* changed) {
     auto* window = dynamic_cast<model::IdeWindow*>(changed);
     QMdiSubWindow* sub = window ? subWindow(*window) : nullptr;
-    if (!sub || syncing_ || area_.activeSubWindow() == sub) return;
-    QScopedValueRollback<bool> guard(syncing_, true);
-    area_.setActiveSubWindow(sub);
+    if (!sub || syncing_) return;
+    if (area_.activeSubWindow() != sub) {
+        QScopedValueRollback<bool> guard(syncing_, true);
+        area_.setActiveSubWindow(sub);
+    }
+    // A window the IDE brings up takes the keys, as one the user clicks does.
+    sub->widget()->setFocus();
 }
 
 void MdiWindows::subWindowActivated(QMdiSubWindow* sub) {

@@ -29,7 +29,7 @@ std::string_view CodeText::store(std::string_view text) {
 
 void CodeText::appendRead(LineView line) {
     if (lines_.empty() || !continuesOnNextLine(lines_.back().text)) logicalStart_ = lines_.size();
-    lines_.push_back({line.text, line.end});
+    lines_.push_back({line.text, CodeLine::kNoAttributes, 0, line.end});
     gapStart_ = gapEnd_ = lines_.size();
 }
 
@@ -62,18 +62,46 @@ void CodeText::openGap(std::size_t i, std::size_t size) {
 }
 
 void CodeText::insert(int before, const std::vector<std::string_view>& texts) {
-    openGap(index(before), texts.size());
+    std::size_t i = index(before);
+    if (i > 0 && i < static_cast<std::size_t>(count()) && at(i).provisional != 0 &&
+        at(i - 1).provisional == at(i).provisional) {
+        makePermanent(i);
+    }
+    openGap(i, texts.size());
     for (std::string_view text : texts)
-        lines_[gapStart_++] = {store(text), LineEnd::None, CodeLine::kNoAttributes};
+        lines_[gapStart_++] = {store(text), CodeLine::kNoAttributes, 0, LineEnd::None};
+}
+
+void CodeText::insertProvisional(int before, const std::vector<std::string_view>& texts) {
+    insert(before, texts);
+    if (++lastProvisional_ == 0) ++lastProvisional_;
+    for (std::size_t i = index(before); i < index(before) + texts.size(); ++i)
+        at(i).provisional = lastProvisional_;
+}
+
+void CodeText::makePermanent(std::size_t i) {
+    std::uint16_t run = at(i).provisional;
+    std::size_t first = i;
+    while (first > 0 && at(first - 1).provisional == run)
+        --first;
+    for (std::size_t j = first; j < static_cast<std::size_t>(count()) && at(j).provisional == run;
+         ++j) {
+        at(j).provisional = 0;
+    }
 }
 
 void CodeText::erase(int first, int count) {
+    for (int line = first; line < first + count; ++line) {
+        if (at(index(line)).provisional != 0) makePermanent(index(line));
+    }
     openGap(index(first), 0);
     gapEnd_ += static_cast<std::size_t>(count);
 }
 
 void CodeText::replace(int line, std::string_view text) {
-    at(index(line)).text = store(text);
+    CodeLine& replaced = at(index(line));
+    if (replaced.provisional != 0) makePermanent(index(line));
+    replaced.text = store(text);
 }
 
 bool CodeText::followsInFile(const CodeLine& line, const CodeLine& next) const {
@@ -100,6 +128,8 @@ void CodeText::write(TextWriter& out) const {
     // piece, line ends included.
     std::size_t count = lines_.size() - gapSize();
     for (std::size_t i = 0; i < count; ++i) {
+        // Made by edits, provisional lines never lie in the file's bytes, so no run holds one.
+        if (at(i).provisional != 0) continue;
         const char* runStart = at(i).text.data();
         for (;; ++i) {
             const CodeLine& line = at(i);

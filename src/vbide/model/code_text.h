@@ -25,8 +25,10 @@ struct CodeLine {
     static constexpr std::uint32_t kNoAttributes = UINT32_MAX;
 
     std::string_view text;
-    LineEnd end = LineEnd::None;               // None: the file's usual line end
     std::uint32_t attributes = kNoAttributes;  // index into the code's attribute lists
+    // Not 0: one of the lines inserted together as provisional (see insertProvisional).
+    std::uint16_t provisional = 0;
+    LineEnd end = LineEnd::None;  // None: the file's usual line end
 };
 
 class CodeText {
@@ -48,6 +50,11 @@ public:
     void appendAttributeRead(TextLine line);
 
     void insert(int before, const std::vector<std::string_view>& texts);
+    // Lines that show like all others but are no part of the file until they are
+    // edited: replacing one of them, inserting lines among them or removing some of
+    // them makes them all lines of the file. The IDE's new empty event procedure is
+    // such lines.
+    void insertProvisional(int before, const std::vector<std::string_view>& texts);
     // Removed lines take their attributes with them, as the IDE's members do.
     void erase(int first, int count);
     // The line keeps its own end and attributes.
@@ -66,6 +73,8 @@ private:
     std::string_view store(std::string_view text);
     // next was read right after line, and both are still as they were read.
     bool followsInFile(const CodeLine& line, const CodeLine& next) const;
+    // The provisional lines inserted with the one at index i become lines of the file.
+    void makePermanent(std::size_t i);
 
     std::shared_ptr<const std::string> source_;
     // Texts made by edits, in blocks that never move.
@@ -77,6 +86,7 @@ private:
     std::size_t gapStart_ = 0;
     std::size_t gapEnd_ = 0;
     std::size_t logicalStart_ = 0;  // first line of the logical line read last
+    std::uint16_t lastProvisional_ = 0;
 };
 
 }  // namespace vbide::model

@@ -1,5 +1,6 @@
 #include "vbide/model/component.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "runtime/paths.h"
@@ -99,21 +100,35 @@ bool hasCode(ComponentType type) {
 }
 
 Component::Component(Project& project, ComponentType type, std::string name, std::string path)
-    : project_(project), type_(type), name_(std::move(name)), path_(std::move(path)) {}
+    : project_(project),
+      type_(type),
+      name_(std::move(name)),
+      loadedName_(name_),
+      path_(std::move(path)) {}
 
 Component::~Component() = default;
 
 std::unique_ptr<Component> Component::load(Project& project, ComponentType type,
                                            std::string_view nameInProject, std::string path,
                                            LoadProblems& problems) {
-    auto bytes = readFileAnyCase(path);
-    if (!bytes) {
-        problems.push_back({path, 0, "file not found or not readable"});
+    std::string why;
+    std::optional<std::string> bytes;
+    // A designer's file is read for its name; resources and related documents are
+    // kept as they are, unread.
+    bool found = false;
+    if (hasCode(type) || type == ComponentType::ActiveXDesigner) {
+        bytes = readFileAnyCase(path, &why);
+        found = bytes.has_value();
+    } else {
+        found = findFileAnyCase(path, &why);
+    }
+    if (!found) {
+        problems.push_back({path, 0, why});
         return nullptr;
     }
     std::string name(nameInProject.empty() ? baseName(path) : std::string(nameInProject));
     if (!hasCode(type)) {
-        if (type == ComponentType::ActiveXDesigner) {
+        if (bytes) {
             if (std::string own = nameInText(*bytes); !own.empty()) name = own;
         }
         return std::unique_ptr<Component>(new Component(project, type, name, std::move(path)));
@@ -139,6 +154,7 @@ std::unique_ptr<Component> Component::load(Project& project, ComponentType type,
     if (file->form && type == ComponentType::VBForm && file->form->className() == "MDIForm") {
         component->type_ = ComponentType::VBMDIForm;
     }
+    component->savedBytes_ = file->source;
     component->file_ = std::move(file);
     Component& self = *component;
     self.code_ = std::make_unique<ModuleCode>(self, self.file_->code);
@@ -148,9 +164,13 @@ std::unique_ptr<Component> Component::load(Project& project, ComponentType type,
         self.designerWindow_ = std::make_unique<IdeWindow>(
             self, WindowType::Designer, [&self] { return self.designerCaption(); });
         Properties& form = self.file_->form->properties();
-        int width = static_cast<int>(form.item("Width").value().toDouble()) / kTwipsPerPixel;
-        int height = static_cast<int>(form.item("Height").value().toDouble()) / kTwipsPerPixel;
-        self.project_.ide().placeNewWindow(*self.designerWindow_, width + 40, height + 60);
+        // No screen holds a larger window.
+        auto pixels = [&](std::string_view property) {
+            double twips = form.item(property).value().toDouble();
+            return static_cast<int>(std::clamp(twips / kTwipsPerPixel, 0.0, 32767.0));
+        };
+        self.project_.ide().placeNewWindow(*self.designerWindow_, pixels("Width") + 40,
+                                           pixels("Height") + 60);
     }
     return component;
 }
@@ -232,7 +252,15 @@ void Component::setName(std::string_view name) {
     if (other && other != this) throw VbError(kNameConflict);
     std::string oldName = std::exchange(name_, std::string(name));
     file_->setAttribute("VB_Name", name_);
-    if (file_->form) file_->form->rename(name_);
+    if (file_->form) {
+        // Named as it was loaded, the form's Begin line is as it was read, even where it
+        // gave another name than the file's VB_Name.
+        if (hasLoadedName()) {
+            file_->form->restoreName();
+        } else {
+            file_->form->rename(name_);
+        }
+    }
     project_.componentRenamed(*this, oldName);
     changed();
     captionsChanged();
@@ -253,11 +281,32 @@ std::string Component::designerCaption() const {
 }
 
 void Component::changed() {
-    dirty_ = true;
+    edited_ = true;
+    differs_.reset();
 }
 
-void Component::codeChanged(int firstLine, int removedCount, int insertedCount) {
-    changed();
+bool Component::isDirty() const {
+    if (!edited_) return false;
+    if (!differs_) differs_ = file_->write() != *savedBytes_;
+    return *differs_;
+}
+
+std::optional<std::string> Component::changedBytes() const {
+    if (!edited_ || differs_ == false) return std::nullopt;
+    std::string bytes = file_->write();
+    differs_ = bytes != *savedBytes_;
+    if (!*differs_) return std::nullopt;
+    return bytes;
+}
+
+void Component::markSaved(std::string bytes) {
+    savedBytes_ = std::make_shared<const std::string>(std::move(bytes));
+    edited_ = false;
+    differs_.reset();
+}
+
+void Component::codeChanged(int firstLine, int removedCount, int insertedCount, bool changesFile) {
+    if (changesFile) changed();
     ide().listeners().notify([&](ModelListener& listener) {
         listener.codeLinesChanged(*code_, firstLine, removedCount, insertedCount);
     });

@@ -37,6 +37,8 @@ public:
     ~Component() override;
 
     std::string name() const override { return name_; }
+    // The component has the name it was loaded with.
+    bool hasLoadedName() const { return name_ == loadedName_; }
     void setName(std::string_view name) override;
     ComponentType type() const override { return type_; }
     VBProject& project() override;
@@ -60,18 +62,25 @@ public:
     IdeWindow* designerWindowIfAny() { return designerWindow_.get(); }
     // False for a component kept as it is.
     bool isEditable() const { return file_ != nullptr && file_->understood; }
-    bool isDirty() const { return dirty_; }
+    // Saving would change the file: a change that was undone, or a rename and its
+    // undoing, is no change.
+    bool isDirty() const;
     // The file as it would be saved now; only for an editable component.
     std::string fileBytes() const { return file_->write(); }
-    void markSaved() { dirty_ = false; }
+    // The file as it would be saved now, when that differs from what was read or saved
+    // last.
+    std::optional<std::string> changedBytes() const;
+    // The file now holds bytes.
+    void markSaved(std::string bytes);
     // The line of the project file that names this component.
     ProjectLine* projectLine() const { return projectLine_; }
     void setProjectLine(ProjectLine* line) { projectLine_ = line; }
     // "Project1 - Form1 (Form)".
     std::string designerCaption() const;
 
-    // Reports from the parts.
-    void codeChanged(int firstLine, int removedCount, int insertedCount);
+    // Reports from the parts. Lines that are no part of the file yet change what the
+    // code window shows, not the file.
+    void codeChanged(int firstLine, int removedCount, int insertedCount, bool changesFile = true);
     void designerChanged(DesignerControl* control, std::string_view property);
     void controlsChanged();
     void selectionChanged();
@@ -86,6 +95,7 @@ private:
     Project& project_;
     ComponentType type_;
     std::string name_;
+    std::string loadedName_;
     std::string path_;
     std::unique_ptr<ComponentFile> file_;
     std::unique_ptr<ModuleCode> code_;
@@ -95,7 +105,11 @@ private:
     std::unique_ptr<PropertyList> properties_;
     ProjectLine* projectLine_ = nullptr;
     std::int32_t flags_ = 1;
-    bool dirty_ = false;
+    bool edited_ = false;
+    // The bytes last read or saved, and whether the file now differs from them
+    // (worked out when first asked after an edit).
+    std::shared_ptr<const std::string> savedBytes_;
+    mutable std::optional<bool> differs_;
 };
 
 }  // namespace vbide::model

@@ -28,6 +28,12 @@ bool splitAttribute(std::string_view line, std::string_view& name, std::string_v
     return true;
 }
 
+// An attribute's value text, unquoted when it is quoted.
+std::string attributeValue(std::string_view text) {
+    if (auto unquoted = unquote(text)) return *unquoted;
+    return std::string(text);
+}
+
 }  // namespace
 
 bool isBinary(std::string_view bytes) {
@@ -38,10 +44,8 @@ std::string ComponentFile::attribute(std::string_view name) const {
     std::string_view found;
     std::string_view value;
     for (const TextLine& line : attributes) {
-        if (splitAttribute(line.text, found, value) && sameName(found, name)) {
-            if (auto text = unquote(value)) return *text;
-            return std::string(value);
-        }
+        if (splitAttribute(line.text, found, value) && sameName(found, name))
+            return attributeValue(value);
     }
     return {};
 }
@@ -49,9 +53,14 @@ std::string ComponentFile::attribute(std::string_view name) const {
 void ComponentFile::setAttribute(std::string_view name, std::string_view value) {
     std::string_view found;
     std::string_view old;
-    for (TextLine& line : attributes) {
-        if (splitAttribute(line.text, found, old) && sameName(found, name)) {
-            line.text = "Attribute " + std::string(name) + " = " + quote(value);
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        if (splitAttribute(attributes[i].text, found, old) && sameName(found, name)) {
+            // A value set back comes back as it was written.
+            const std::string& read = attributesRead[i].text;
+            splitAttribute(read, found, old);
+            attributes[i].text = attributeValue(old) == value
+                                     ? read
+                                     : "Attribute " + std::string(name) + " = " + quote(value);
             return;
         }
     }
@@ -74,6 +83,7 @@ ComponentFile readComponentFile(std::string bytes, FileKind kind, const std::str
                                 LoadProblems& problems) {
     ComponentFile file;
     auto source = std::make_shared<const std::string>(std::move(bytes));
+    file.source = source;
     file.usualEnd = LineReader::usualEnd(*source);
     file.finalLineEnd = LineReader::endsWithLineEnd(*source);
     LineReader lines(*source);
@@ -121,14 +131,24 @@ ComponentFile readComponentFile(std::string bytes, FileKind kind, const std::str
         file.attributes.push_back(lines.line().copy());
         lines.advance();
     }
+    file.attributesRead = file.attributes;
     // Gathered first, so that the code's own list is made once at its size; the
     // gathering list is kept from file to file, so that loading a project does
     // not grow one for every module.
     static thread_local std::vector<LineView> code;
     code.clear();
+    bool continued = false;  // the last code line goes on in the next one
     for (; !lines.atEnd(); lines.advance()) {
-        code.push_back(lines.line());
-        if (code.back().text.size() > kLongestLine) {
+        const LineView& line = lines.line();
+        if (!isAttributeLine(line.text)) {
+            continued = continuesOnNextLine(line.text);
+        } else if (continued) {
+            // Its member's attributes follow the whole statement: written back, the
+            // line would move below it.
+            problem(lines.number(), "Attribute line inside a continued statement");
+        }
+        code.push_back(line);
+        if (line.text.size() > kLongestLine) {
             problems.push_back(
                 {fileName, lines.number(),
                  "line longer than " + std::to_string(kLongestLine) + " characters"});

@@ -20,9 +20,13 @@ namespace vbide::model {
 enum class FileKind { Module, Class, FormLike };
 
 struct ComponentFile {
+    // The bytes as read.
+    std::shared_ptr<const std::string> source;
     std::vector<TextLine> head;
     std::unique_ptr<DesignerControl> form;
     std::vector<TextLine> attributes;
+    // The attribute lines as read: a value set back to what it was gets its line back.
+    std::vector<TextLine> attributesRead;
     CodeText code;
     LineEnd usualEnd = LineEnd::CrLf;
     bool finalLineEnd = true;

@@ -28,14 +28,9 @@ bool isOuterSize(std::string_view name) {
     return isOneOf(name, {"Left", "Top", "Width", "Height"});
 }
 
-const PropertyInfo* propertyInfo(const DesignerControl& control, std::string_view name) {
-    const ControlClass& own = control.controlClass() ? *control.controlClass() : extenderClass();
-    return own.find(name);
-}
-
 // The value in the control's file, or its class default when the file leaves it out.
 Variant storedValue(const DesignerControl& control, std::string_view name) {
-    const PropertyInfo* info = propertyInfo(control, name);
+    const PropertyInfo* info = control.propertyInfo(name);
     if (const std::string* value = control.lineValue(name)) return parseValue(*value, info);
     return info ? parseValue(info->defaultText, info) : Variant();
 }
@@ -43,7 +38,7 @@ Variant storedValue(const DesignerControl& control, std::string_view name) {
 }  // namespace
 
 const PropertyInfo* ControlPropertyHost::infoOf(std::string_view name) const {
-    return propertyInfo(control_, name);
+    return control_.propertyInfo(name);
 }
 
 std::vector<std::string> ControlPropertyHost::propertyNames() const {
@@ -117,7 +112,12 @@ int pictureBorder(const DesignerControl& picture) {
 }
 
 Variant ControlPropertyHost::readProperty(std::string_view name) const {
-    if (sameName(name, "Name")) return Variant(control_.name());
+    if (sameName(name, "Name")) {
+        // The form's name is its component's, which its Begin line may not repeat.
+        if (!control_.parent() && control_.designer())
+            return Variant(control_.designer()->component().name());
+        return Variant(control_.name());
+    }
     if (sameName(name, "Index")) return Variant(static_cast<std::int16_t>(control_.arrayIndex()));
     if (derivesOuterSize() && isOuterSize(name)) {
         FrameMetrics frame = frameOf(control_);

@@ -35,6 +35,7 @@ std::string sortKey(std::string_view name) {
 DesignerControl::DesignerControl(std::string progId, std::string name, TextLine beginLine)
     : progId_(std::move(progId)),
       name_(std::move(name)),
+      readName_(name_),
       controlClass_(classOf(progId_)),
       beginLine_(std::move(beginLine)),
       beginEdited_(false) {}
@@ -70,14 +71,23 @@ Properties& DesignerControl::properties() {
     return *properties_;
 }
 
+void DesignerControl::restoreName() {
+    rename(readName_);
+}
+
 void DesignerControl::rename(std::string name) {
     name_ = std::move(name);
-    beginEdited_ = true;
+    // Named as it was read, it gets its line as it was read.
+    beginEdited_ = readName_.empty() || name_ != readName_;
 }
 
 std::string_view DesignerControl::library() const {
     auto dot = progId_.find('.');
     return dot == std::string::npos ? std::string_view() : std::string_view(progId_).substr(0, dot);
+}
+
+const PropertyInfo* DesignerControl::propertyInfo(std::string_view property) const {
+    return (controlClass_ ? *controlClass_ : extenderClass()).find(property);
 }
 
 bool DesignerControl::isMenu() const {
@@ -155,7 +165,9 @@ void DesignerControl::setLineValue(std::string_view property, std::string value)
         if (auto* line = std::get_if<PropertyLine>(&item)) {
             if (sameName(line->name, property)) {
                 line->value = std::move(value);
-                line->edited = true;
+                // Set back to the value it was read with, it gets its line as read.
+                auto read = splitPropertyLine(trimCode(line->line.text));
+                line->edited = !read || read->value != line->value;
                 return;
             }
         }

@@ -49,11 +49,16 @@ public:
 
     const std::string& name() const { return name_; }
     void rename(std::string name);
+    // The name and the Begin line as read.
+    void restoreName();
     // "VB.CommandButton"; the library part is empty for a file without one.
     const std::string& progId() const { return progId_; }
     std::string_view library() const;
     // The class table entry; nullptr for an ActiveX control.
     const ControlClass* controlClass() const { return controlClass_; }
+    // What the class, or for an ActiveX control its extender, knows of a property;
+    // nullptr for a property it does not know.
+    const PropertyInfo* propertyInfo(std::string_view property) const;
     bool isMenu() const;
     // The control's Index: -1 when it is not a member of a control array.
     int arrayIndex() const;
@@ -89,6 +94,7 @@ public:
 private:
     std::string progId_;
     std::string name_;
+    std::string readName_;  // "" for a control not read from a file
     const ControlClass* controlClass_;
     TextLine beginLine_;
     bool beginEdited_;

@@ -3,16 +3,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <filesystem>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "runtime/paths.h"
+#include "runtime/vb_error.h"
 
 namespace vbide::model {
 
@@ -26,9 +29,41 @@ std::string besidePath(const std::string& path) {
     return path + ".vbide-new";
 }
 
+// What the system said about the call that failed last.
+std::string systemReason() {
+    return std::generic_category().message(errno);
+}
+
 // The file's own read-only mark counts, whoever runs the program.
 bool isWritable(const QFileInfo& info) {
     return info.isWritable() && (info.permissions() & QFile::WriteOwner);
+}
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now; false when the system reports a failure (errno tells which).
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 // The bytes in a new file beside the target, with the target's permissions; a
@@ -36,74 +71,143 @@ bool isWritable(const QFileInfo& info) {
 std::string writeBeside(const std::string& path, std::string_view bytes) {
     QFileInfo target(qtPath(path));
     if (target.exists() && !isWritable(target)) return "the file is read-only";
-    QFile beside(qtPath(besidePath(path)));
-    if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    std::string beside = besidePath(path);
+    auto create = [&] {
+        return ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    };
+    int fd = create();
+    if (fd < 0 && (errno == ENOENT || errno == EEXIST)) {
         // A folder still to be made, or a file left by a run that was cut short.
-        if (!QDir().mkpath(target.absolutePath())) return "the folder cannot be made";
-        beside.remove();
-        if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            return beside.errorString().toStdString();
-        }
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+        if (error) return "the folder cannot be made: " + error.message();
+        std::remove(beside.c_str());
+        fd = create();
     }
-    bool written = beside.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                   static_cast<qint64>(bytes.size());
-    if (target.exists()) beside.setPermissions(target.permissions());
-    beside.close();
-    if (!written || beside.error() != QFile::NoError) {
-        std::string reason = beside.errorString().toStdString();
-        beside.remove();
-        return reason;
-    }
-    return {};
+    if (fd < 0) return systemReason();
+    Descriptor file(fd);
+    struct stat status {};
+    bool written =
+        writeAll(file.get(), bytes) &&
+        (::stat(path.c_str(), &status) != 0 || ::fchmod(file.get(), status.st_mode & 07777) == 0) &&
+        file.close();
+    if (written) return {};
+    // Read before anything else can change it.
+    std::string reason = systemReason();
+    std::remove(beside.c_str());
+    return reason;
 }
 
 // The standard rename replaces the target in one step.
 std::string renameOver(const std::string& path) {
     if (std::rename(besidePath(path).c_str(), path.c_str()) == 0) return {};
+    std::string reason = systemReason();
     std::remove(besidePath(path).c_str());
-    return "the file cannot be replaced";
+    return "the file cannot be replaced: " + reason;
 }
 
-// Puts what was written to the file systems of these files on the disk.
-bool syncFileSystems(const std::vector<std::string>& paths) {
+// Puts what was written to the file systems of these files on the disk; "" when
+// done, else the reason.
+std::string syncFileSystems(const std::vector<std::string>& paths) {
     std::set<dev_t> synced;
-    bool ok = true;
     for (const std::string& path : paths) {
         struct stat status {};
         if (::stat(path.c_str(), &status) != 0 || !synced.insert(status.st_dev).second) continue;
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        ok = fd >= 0 && ::syncfs(fd) == 0 && ok;
-        if (fd >= 0) ::close(fd);
+        Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (file.get() < 0 || ::syncfs(file.get()) != 0) return systemReason();
     }
-    return ok;
+    return {};
+}
+
+bool refuse(std::string* why, std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+}
+
+constexpr auto kNotFound = "file not found or not readable";
+
+bool isRegularFile(const std::string& path, std::string* why) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return refuse(why, kNotFound);
+    if (!S_ISREG(status.st_mode)) return refuse(why, "not a regular file");
+    return true;
+}
+
+// The path as written, or else the one found without regard to case.
+template <class Found>
+bool anyCase(std::string& path, Found found) {
+    if (found(path)) return true;
+    std::string native = runtime::nativePath(path);
+    if (native == path || !found(native)) return false;
+    path = std::move(native);
+    return true;
+}
+
+bool readRegularFile(const std::string& path, std::string& bytes, std::string* why) {
+    // Looked at before it is opened: opening a device or a FIFO can block or act.
+    if (!isRegularFile(path, why)) return false;
+    struct stat status {};
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Checked again on what was opened, which may no longer be what was looked at.
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) return refuse(why, kNotFound);
+    if (!S_ISREG(status.st_mode)) return refuse(why, "not a regular file");
+    auto tooLarge = [&] {
+        return refuse(why, "larger than " + std::to_string(kLargestFile) + " bytes");
+    };
+    if (static_cast<std::size_t>(status.st_size) > kLargestFile) return tooLarge();
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t size = 0;
+    // A file that grows while it is read is read up to the bound.
+    for (;;) {
+        if (size == bytes.size()) {
+            if (size > kLargestFile) return tooLarge();
+            bytes.resize(std::min(2 * size, kLargestFile + 1));
+        }
+        ssize_t read = ::read(file.get(), bytes.data() + size, bytes.size() - size);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return refuse(why, systemReason());
+        if (read == 0) break;
+        size += static_cast<std::size_t>(read);
+    }
+    if (size > kLargestFile) return tooLarge();
+    bytes.resize(size);
+    return true;
 }
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file) return std::nullopt;
+std::optional<std::string> readFileBytes(const std::string& path, std::string* why) {
     std::string bytes;
-    struct stat status {};
-    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-    }
-    char buffer[65536];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, read);
-    if (std::ferror(file.get())) return std::nullopt;
+    if (!readRegularFile(path, bytes, why)) return std::nullopt;
     return bytes;
 }
 
-std::optional<std::string> readFileAnyCase(std::string& path) {
-    if (auto bytes = readFileBytes(path)) return bytes;
-    std::string found = runtime::nativePath(path);
-    if (found == path) return std::nullopt;
-    auto bytes = readFileBytes(found);
-    if (bytes) path = std::move(found);
+std::string readFileOrRaise(const std::string& path) {
+    std::string bytes;
+    std::string why;
+    struct stat status {};
+    if (!readRegularFile(path, bytes, &why)) {
+        throw runtime::VbError(runtime::vberr::FileNotFound,
+                               ::stat(path.c_str(), &status) == 0 ? why : std::string());
+    }
     return bytes;
+}
+
+std::optional<std::string> readFileAnyCase(std::string& path, std::string* why) {
+    std::string bytes;
+    if (!anyCase(path, [&](const std::string& p) { return readRegularFile(p, bytes, why); }))
+        return std::nullopt;
+    return bytes;
+}
+
+bool findFileAnyCase(std::string& path, std::string* why) {
+    return anyCase(path, [&](const std::string& p) { return isRegularFile(p, why); });
+}
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
 }
 
 bool fileIsWritable(const std::string& path) {
@@ -132,11 +236,11 @@ std::map<std::string, std::string> DurableWrites::commit() {
     for (const std::string& path : staged)
         besides.push_back(besidePath(path));
     std::map<std::string, std::string> failures;
-    if (!syncFileSystems(besides)) {
+    if (std::string failure = syncFileSystems(besides); !failure.empty()) {
         // Replacing a file with bytes that may not be on the disk could lose both.
         for (const std::string& path : staged) {
             std::remove(besidePath(path).c_str());
-            failures[path] = "the new bytes cannot be put on the disk";
+            failures[path] = "the new bytes cannot be put on the disk: " + failure;
         }
         return failures;
     }

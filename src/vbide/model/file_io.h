@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,17 +10,41 @@
 
 namespace vbide::model {
 
-// The bytes of a file; nullopt when it cannot be read.
-std::optional<std::string> readFileBytes(const std::string& path);
+// The largest file the model reads: VB's most lines in a module (65,534), each as
+// long as VB lets a line be (1,023 characters) with its CR LF, about 64 MB. VB writes
+// nothing larger, and reading more would only fill the memory.
+inline constexpr std::size_t kLargestFile = 65534 * (1023 + 2);
+
+// The bytes of a regular file of at most kLargestFile bytes; nullopt when it cannot
+// be read, with the reason in why. Devices and FIFOs are refused unread: they may
+// never end or never answer.
+std::optional<std::string> readFileBytes(const std::string& path, std::string* why = nullptr);
+
+// As readFileBytes, raising error 53 when the file cannot be read: "File not found"
+// when there is none, else with the reason.
+std::string readFileOrRaise(const std::string& path);
 
 // As readFileBytes; a path that does not name a file as written is looked for
 // without regard to case, as Windows would find it, and path becomes the one found.
-std::optional<std::string> readFileAnyCase(std::string& path);
+std::optional<std::string> readFileAnyCase(std::string& path, std::string* why = nullptr);
+
+// As readFileAnyCase for a file that is kept as it is, without reading it: true when
+// path names a regular file, else false with the reason in why.
+bool findFileAnyCase(std::string& path, std::string* why = nullptr);
+
+// Which file a path names, whatever the path: two paths name one file when they give
+// the same identity.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long number = 0;
+    auto operator<=>(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> fileIdentity(const std::string& path);
 
 // Writes beside the file, then renames over it, so that nobody ever sees half a
 // file; the system puts the bytes on the disk when it likes, which suits copies that
 // can be made again. A read-only file is not replaced. Returns "" on success, else
-// the reason.
+// the reason, in the system's words where the system gave one.
 std::string writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // The files of one save. Each is written beside its target; then all of them are put

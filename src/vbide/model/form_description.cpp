@@ -32,12 +32,18 @@ void FormDescriptionReader::warning(int line, std::string reason) {
     problems.push_back({fileName, line, std::move(reason)});
 }
 
-std::unique_ptr<DesignerControl> FormDescriptionReader::readBlock() {
+std::unique_ptr<DesignerControl> FormDescriptionReader::readBlock(int depth) {
     std::string_view rest = trimCode(lines.line().text);
     nextWord(rest);  // Begin
     std::string_view progId = nextWord(rest);
     std::string_view name = nextWord(rest);
     int begin = lines.number();
+    if (depth > kDeepestNesting) {
+        problem(begin, "controls nested more than " + std::to_string(kDeepestNesting) +
+                           " deep; the file is not read further");
+        tooDeep_ = true;
+        return nullptr;
+    }
     if (progId.empty() || name.empty()) {
         problem(begin, "Begin line without a class and a name");
         lines.advance();
@@ -55,7 +61,7 @@ std::unique_ptr<DesignerControl> FormDescriptionReader::readBlock() {
         lines.advance();
         return line;
     };
-    while (!lines.atEnd()) {
+    while (!lines.atEnd() && !tooDeep_) {
         std::string_view text = trimCode(lines.line().text);
         if (sameName(text, "End")) {
             control->setEndLine(keep());
@@ -63,7 +69,7 @@ std::unique_ptr<DesignerControl> FormDescriptionReader::readBlock() {
         }
         if (isAttributeLine(text)) break;  // the code part began without an End
         if (startsWithWord(text, "Begin")) {
-            if (auto child = readBlock()) control->items().push_back(std::move(child));
+            if (auto child = readBlock(depth + 1)) control->items().push_back(std::move(child));
         } else if (startsWithWord(text, "BeginProperty")) {
             readGroup(*control);
         } else if (text.empty()) {
@@ -73,6 +79,7 @@ std::unique_ptr<DesignerControl> FormDescriptionReader::readBlock() {
                 property->value.find('"', 1) == std::string::npos) {
                 warning(lines.number(), "string without its closing quote");
             }
+            checkValue(*control, *property);
             control->items().push_back(DesignerControl::PropertyLine{
                 std::move(property->name), std::move(property->value), keep(), false});
         } else {
@@ -80,8 +87,20 @@ std::unique_ptr<DesignerControl> FormDescriptionReader::readBlock() {
             control->items().push_back(DesignerControl::VerbatimLines{{}, {keep()}});
         }
     }
-    problem(begin, "Begin " + control->name() + " has no End");
+    if (!tooDeep_) problem(begin, "Begin " + control->name() + " has no End");
     return control;
+}
+
+void FormDescriptionReader::checkValue(const DesignerControl& control,
+                                       const PropertyText& property) {
+    const PropertyInfo* info = control.propertyInfo(property.name);
+    if (!info) return;
+    ValueFault fault = valueFault(property.value, *info);
+    if (fault == ValueFault::None) return;
+    warning(lines.number(),
+            property.name + " = " + property.value +
+                (fault == ValueFault::OutOfRange ? " is out of range" : " is not a number") +
+                "; the line is kept as it is, and " + std::string(info->defaultText) + " is used");
 }
 
 void FormDescriptionReader::readGroup(DesignerControl& control) {

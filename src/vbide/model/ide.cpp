@@ -51,12 +51,11 @@ LoadProblems Ide::open(const std::string& path) {
         setActiveProject(&openProject(native, problems));
         return problems;
     }
-    auto bytes = readFileBytes(native);
-    if (!bytes) throw VbError(vberr::FileNotFound);
+    std::string bytes = readFileOrRaise(native);
     std::string folder = fs::path(native).parent_path().string();
     Project* startup = nullptr;
     int number = 0;
-    for (const TextLine& line : splitLines(*bytes)) {
+    for (const TextLine& line : splitLines(bytes)) {
         ++number;
         auto equals = line.text.find('=');
         if (equals == std::string::npos) continue;
@@ -78,6 +77,13 @@ LoadProblems Ide::open(const std::string& path) {
 }
 
 Project& Ide::openProject(const std::string& path, LoadProblems& problems) {
+    // A VB3 project file names its forms and modules without saying what they are, and
+    // they are of VB3's own syntax: read as a project of today it would be an empty one.
+    if (vb::UCase(fs::path(path).extension().string()) == ".MAK") {
+        throw VbError(vberr::InvalidFileFormat,
+                      "it is a Visual Basic 3 project; VB3 projects are not supported (save it "
+                      "as a .vbp project with Visual Basic 4 or later first)");
+    }
     projects_.push_back(Project::load(*this, path, problems));
     Project& project = *projects_.back();
     listeners_.notify([](ModelListener& listener) { listener.projectsChanged(); });

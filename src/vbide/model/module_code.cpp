@@ -167,9 +167,25 @@ CodePane& ModuleCode::codePane() {
     return *pane_;
 }
 
-void ModuleCode::changed(int firstLine, int removedCount, int insertedCount) {
+int ModuleCode::createEventProc(std::string_view procName, std::string_view parameters) {
+    if (const ProcedureBlock* existing = partition().find(procName, ProcKind::Proc))
+        return existing->bodyLine;
+    int count = code_.count();
+    bool separated = count > 0 && !trimCode(code_.text(count)).empty();
+    std::string declaration =
+        "Private Sub " + std::string(procName) + "(" + std::string(parameters) + ")";
+    std::vector<std::string_view> lines;
+    if (separated) lines.push_back("");
+    lines.insert(lines.end(), {declaration, "", "End Sub"});
+    code_.insertProvisional(count + 1, lines);
+    partition_.reset();
+    changed(count + 1, 0, static_cast<int>(lines.size()), false);
+    return count + 1 + (separated ? 1 : 0);
+}
+
+void ModuleCode::changed(int firstLine, int removedCount, int insertedCount, bool changesFile) {
     pane_->linesChanged();
-    component_.codeChanged(firstLine, removedCount, insertedCount);
+    component_.codeChanged(firstLine, removedCount, insertedCount, changesFile);
 }
 
 }  // namespace vbide::model

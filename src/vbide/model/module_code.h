@@ -37,6 +37,13 @@ public:
     Component& component() { return component_; }
     Pane& pane() { return *pane_; }
 
+    // What the IDE does when a control is double-clicked: unless the module has a
+    // procedure procName, appends "Private Sub procName(parameters)", an empty line for
+    // the body and "End Sub" (after a blank line). Such a new procedure is in the module
+    // but not in its file until it is edited: left as it is, it changes nothing. Returns
+    // the line of the procedure's declaration.
+    int createEventProc(std::string_view procName, std::string_view parameters);
+
 private:
     const Partition& partition() const;
     // The block in whose body lines first to last lie, present or about to be inserted
@@ -44,7 +51,7 @@ private:
     // that an edit of plain lines there moves lines but no boundary; nullptr when none.
     const ProcedureBlock* bodyBlock(int first, int last) const;
     const ProcedureBlock& procedure(std::string_view name, ProcKind kind) const;
-    void changed(int firstLine, int removedCount, int insertedCount);
+    void changed(int firstLine, int removedCount, int insertedCount, bool changesFile = true);
 
     Component& component_;
     CodeText& code_;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "runtime/paths.h"
@@ -49,12 +50,28 @@ ComponentType typeOfFile(const std::string& path) {
     return ComponentType::RelatedDocument;
 }
 
-// A path of the project file, with backslashes, from the project's folder. Its
-// case is settled when the file is read (readFileAnyCase).
+// A path of the project file, with backslashes, from the project's folder, with
+// "." and ".." worked out on the text: "sub\..\..\x.bas" names a file beside the
+// folder, whatever "sub" is on the disk. Its case is settled when the file is read
+// (readFileAnyCase).
 std::string resolve(const std::string& folder, const std::string& written) {
     std::string path = written;
     std::replace(path.begin(), path.end(), '\\', '/');
-    return path.empty() || path[0] != '/' ? folder + "/" + path : path;
+    if (path.empty() || path[0] != '/') path = folder + "/" + path;
+    return fs::path(path).lexically_normal().string();
+}
+
+// The path below folder, both taken as written; nullopt when it leaves folder.
+std::optional<fs::path> pathBelow(const std::string& path, const std::string& folder) {
+    fs::path relative =
+        fs::path(path).lexically_normal().lexically_relative(fs::path(folder).lexically_normal());
+    if (relative.empty() || relative == "." || *relative.begin() == "..") return std::nullopt;
+    return relative;
+}
+
+// "line 3 (UserControl=Same.ctl)".
+std::string lineText(int number, const ProjectLine& line) {
+    return "line " + std::to_string(number) + " (" + std::string(trimCode(line.line().text)) + ")";
 }
 
 }  // namespace
@@ -99,18 +116,43 @@ std::unique_ptr<Project> Project::load(Ide& ide, const std::string& path, LoadPr
     std::string native = runtime::nativePath(path);
     std::error_code error;
     native = fs::absolute(native, error).lexically_normal().string();
-    auto bytes = readFileBytes(native);
-    if (!bytes || fs::is_directory(native, error)) throw VbError(vberr::FileNotFound);
-    if (isBinary(*bytes)) throw VbError(kInvalidFileFormat);
-    auto project = std::unique_ptr<Project>(new Project(ide, native, ProjectFile(*bytes)));
+    std::string bytes = readFileOrRaise(native);
+    if (isBinary(bytes)) throw VbError(kInvalidFileFormat);
+    auto project = std::unique_ptr<Project>(new Project(ide, native, ProjectFile(bytes)));
+    project->savedFile_ = std::move(bytes);
     std::string folder = project->folder();
     std::set<std::string> names;
+    struct Naming {
+        int number;
+        const ProjectLine* line;
+    };
+    std::map<FileIdentity, Naming> named;
+    int number = 0;
     for (ProjectLine& line : project->file_.lines()) {
+        ++number;
         auto type = line.memberType();
         if (!type) continue;
         std::string file = resolve(folder, line.memberPath());
         auto component = Component::load(*project, *type, line.memberName(), file, problems);
         if (!component) continue;
+        if (auto identity = fileIdentity(component->path())) {
+            auto [first, isNew] = named.try_emplace(*identity, Naming{number, &line});
+            const Naming& earlier = first->second;
+            // Two components over one file would each write it from their own view.
+            if (!isNew && (hasCode(*type) || hasCode(*earlier.line->memberType()))) {
+                throw VbError(kInvalidFileFormat,
+                              component->path() + " is named twice in the project file, in " +
+                                  lineText(earlier.number, *earlier.line) + " and in " +
+                                  lineText(number, line) + "; a file can be only one component");
+            }
+            if (!isNew) {
+                problems.push_back({project->path_, number,
+                                    component->path() + " is named again (first in line " +
+                                        std::to_string(earlier.number) + "); it is kept once"});
+                project->repeatedLines_[&line] = component->path();
+                continue;
+            }
+        }
         if (!names.insert(vb::UCase(component->name())).second) {
             problems.push_back(
                 {file, 0, "a component named " + component->name() + " is loaded already"});
@@ -179,9 +221,14 @@ void Project::remove(Component& component) {
 void Project::componentRenamed(Component& component, std::string_view oldName) {
     ProjectLine* line = component.projectLine();
     if (line && !line->memberName().empty()) {
-        std::string value = line->value();
-        value = component.name() + value.substr(value.find(';'));
-        line->setValue(value);
+        // Named as it was loaded, the line is as it was read, even where it gave another
+        // name than the component's file.
+        if (component.hasLoadedName()) {
+            line->restore();
+        } else {
+            std::string value = line->value();
+            line->setValue(component.name() + value.substr(value.find(';')));
+        }
         fileChanged_ = true;
     }
     // The startup form and the icon form follow their form's name.
@@ -196,8 +243,9 @@ void Project::componentRenamed(Component& component, std::string_view oldName) {
 }
 
 bool Project::isDirty() const {
-    return fileChanged_ || std::any_of(components_.begin(), components_.end(),
-                                       [](const auto& c) { return c->isDirty(); });
+    return (fileChanged_ && file_.write() != savedFile_) ||
+           std::any_of(components_.begin(), components_.end(),
+                       [](const auto& c) { return c->isDirty(); });
 }
 
 LoadProblems Project::save() {
@@ -206,22 +254,32 @@ LoadProblems Project::save() {
     // What to do once each file is on the disk; files that hold their bytes already
     // are saved without a write.
     std::map<std::string, std::function<void()>> onSaved;
-    auto save = [&](const std::string& path, const std::string& bytes,
-                    std::function<void()> saved) {
+    using Saved = std::function<void(std::string)>;
+    auto save = [&](const std::string& path, std::string bytes, Saved saved) {
         if (auto existing = readFileBytes(path); existing && *existing == bytes) {
-            saved();
+            saved(std::move(bytes));
         } else if (std::string failure = writes.stage(path, bytes); !failure.empty()) {
             problems.push_back({path, 0, "not saved: " + failure});
         } else {
-            onSaved[path] = std::move(saved);
+            onSaved[path] = [saved = std::move(saved), bytes = std::move(bytes)]() mutable {
+                saved(std::move(bytes));
+            };
         }
     };
     for (const auto& component : components_) {
-        if (!component->isDirty() || !component->isEditable()) continue;
-        Component* saved = component.get();
-        save(component->path(), component->fileBytes(), [saved] { saved->markSaved(); });
+        if (!component->isEditable()) continue;
+        if (auto bytes = component->changedBytes()) {
+            Component* saved = component.get();
+            save(saved->path(), std::move(*bytes),
+                 [saved](std::string written) { saved->markSaved(std::move(written)); });
+        }
     }
-    if (fileChanged_) save(path_, file_.write(), [this] { fileChanged_ = false; });
+    if (std::string bytes = fileChanged_ ? file_.write() : savedFile_; bytes != savedFile_) {
+        save(path_, std::move(bytes), [this](std::string written) {
+            savedFile_ = std::move(written);
+            fileChanged_ = false;
+        });
+    }
     std::map<std::string, std::string> failures = writes.commit();
     for (auto& [path, saved] : onSaved) {
         auto failure = failures.find(path);
@@ -236,20 +294,26 @@ LoadProblems Project::save() {
 
 LoadProblems Project::exportTo(const std::string& target) {
     LoadProblems problems;
+    // Each file once, however often the project names it.
+    std::set<std::string> exported;
     auto put = [&](const std::string& source, std::string_view bytes) {
-        std::string relative = fs::path(source).lexically_relative(folder()).string();
-        if (relative.empty() || *fs::path(relative).begin() == "..") {
+        // Only files of the project's folder tree, and only into the target's tree: the
+        // relative path holds no "..".
+        auto relative = pathBelow(source, folder());
+        if (!relative) {
             problems.push_back({source, 0, "outside the project folder; not exported"});
             return;
         }
-        std::string failure = writeFileAtomically((fs::path(target) / relative).string(), bytes);
+        std::string failure = writeFileAtomically((fs::path(target) / *relative).string(), bytes);
         if (!failure.empty()) problems.push_back({source, 0, "not exported: " + failure});
     };
     auto copy = [&](std::string source) {
-        if (auto bytes = readFileAnyCase(source)) {
+        if (!exported.insert(source).second) return;
+        std::string why;
+        if (auto bytes = readFileAnyCase(source, &why)) {
             put(source, *bytes);
         } else {
-            problems.push_back({source, 0, "file not found; not exported"});
+            problems.push_back({source, 0, why + "; not exported"});
         }
     };
     for (ProjectLine& line : file_.lines()) {
@@ -257,11 +321,14 @@ LoadProblems Project::exportTo(const std::string& target) {
         auto owner = std::find_if(components_.begin(), components_.end(),
                                   [&](const auto& c) { return c->projectLine() == &line; });
         if (owner == components_.end()) {
-            copy(resolve(folder(), line.memberPath()));
+            auto repeated = repeatedLines_.find(&line);
+            copy(repeated != repeatedLines_.end() ? repeated->second
+                                                  : resolve(folder(), line.memberPath()));
             continue;
         }
         Component& component = **owner;
         if (component.isEditable()) {
+            exported.insert(component.path());
             put(component.path(), component.fileBytes());
         } else {
             copy(component.path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,11 @@ private:
     // Removed components stay alive for callers that still hold them.
     std::vector<std::unique_ptr<Component>> removed_;
     ComponentCollection collection_{*this};
+    // Lines that name a file another line made a component of already, with the
+    // file's path.
+    std::map<const ProjectLine*, std::string> repeatedLines_;
+    // The project file as read or saved last, and whether it was edited since.
+    std::string savedFile_;
     bool fileChanged_ = false;
 };
 

@@ -29,6 +29,23 @@ bool namedInLine(ComponentType type) {
     return type == ComponentType::StdModule || type == ComponentType::ClassModule;
 }
 
+// Two values say the same: part by part (between ";"), without blanks around, quotes
+// or case.
+bool sameMeaning(std::string_view a, std::string_view b) {
+    auto next = [](std::string_view& rest) {
+        auto semicolon = rest.find(';');
+        std::string part(trimCode(rest.substr(0, semicolon)));
+        rest =
+            semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
+        if (auto unquoted = unquote(part)) return *unquoted;
+        return part;
+    };
+    while (!a.empty() || !b.empty()) {
+        if (a.empty() != b.empty() || !sameName(next(a), next(b))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string_view memberKey(ComponentType type) {
@@ -39,7 +56,8 @@ std::string_view memberKey(ComponentType type) {
     return "RelatedDoc";
 }
 
-ProjectLine::ProjectLine(TextLine line, bool inSection) : line_(std::move(line)) {
+ProjectLine::ProjectLine(TextLine line, bool inSection)
+    : line_(std::move(line)), read_(line_.text) {
     auto equals = line_.text.find('=');
     if (!inSection && equals != std::string::npos)
         key_ = std::string(trimCode(line_.text.substr(0, equals)));
@@ -51,7 +69,17 @@ std::string ProjectLine::value() const {
 }
 
 void ProjectLine::setValue(std::string_view value) {
-    line_.text = key_ + "=" + std::string(value);
+    auto equals = read_.find('=');
+    if (equals != std::string::npos &&
+        sameMeaning(value, std::string_view(read_).substr(equals + 1))) {
+        // Set back to what it said, the line comes back as it was written.
+        line_.text = read_;
+        return;
+    }
+    // The key as it stands, blanks and tabs around it included.
+    equals = line_.text.find('=');
+    line_.text = (equals == std::string::npos ? key_ + "=" : line_.text.substr(0, equals + 1)) +
+                 std::string(value);
 }
 
 std::optional<ComponentType> ProjectLine::memberType() const {

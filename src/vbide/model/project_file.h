@@ -23,6 +23,8 @@ public:
     const std::string& key() const { return key_; }
     std::string value() const;
     void setValue(std::string_view value);
+    // The line as it was read.
+    void restore() { line_.text = read_; }
 
     // A component line: Form=, Module=, Class=, ...
     bool isMember() const;
@@ -34,6 +36,7 @@ public:
 
 private:
     TextLine line_;
+    std::string read_;  // the text as read, or as made for a new line
     std::string key_;
 };
 

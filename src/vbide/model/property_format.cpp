@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <type_traits>
 
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -32,10 +34,12 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     return value;
 }
 
+// A finite Single; nullopt for a text that is none, or beyond a Single.
 std::optional<float> parseSingle(std::string_view text) {
     float value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
+        !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -53,16 +57,94 @@ std::optional<std::int32_t> parseHex(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+// A hex or decimal number read as a Number (a Single is read as one, so that it
+// comes out as the IDE wrote it); one beyond a double is infinite, and "inf" and
+// "nan" read as what they say. nullopt for a text that is no number.
+template <class Number>
+std::optional<double> parseNumber(std::string_view text) {
+    if (auto hex = parseHex(text)) return *hex;
+    Number value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        if constexpr (std::is_same_v<Number, double>) return HUGE_VAL;
+        return parseNumber<double>(text);
+    }
+    if (error != std::errc()) return std::nullopt;
+    return value;
+}
+
 Variant integerVariant(std::int64_t value) {
     if (value >= INT16_MIN && value <= INT16_MAX) return Variant(static_cast<std::int16_t>(value));
     return Variant(static_cast<std::int32_t>(value));
 }
 
+// A number as the text writes it: an Integer or a Long when it is a whole number that
+// fits one, else a Single; the text itself when it is none of these.
 Variant numberOf(std::string_view text) {
     if (auto hex = parseHex(text)) return Variant(*hex);
-    if (auto integer = parseInteger(text)) return integerVariant(*integer);
+    if (auto integer = parseInteger(text);
+        integer && *integer >= INT32_MIN && *integer <= INT32_MAX)
+        return integerVariant(*integer);
     if (auto single = parseSingle(text)) return Variant(*single);
     return Variant(std::string(text));
+}
+
+// The values a numeric kind holds: VB keeps Integers in 16 bits; Longs, colours and
+// enumerations in 32; and the Singles of a form are lengths in twips or scale units,
+// which the screen counts in Longs.
+bool inRange(double value, PropertyKind kind) {
+    if (kind == PropertyKind::Integer) return value >= INT16_MIN && value <= INT16_MAX;
+    return value >= INT32_MIN && value <= INT32_MAX;
+}
+
+// The value of a known property's text; nullopt, with the reason in fault, when the
+// text is no value of the property's kind.
+std::optional<Variant> readValue(std::string_view text, const PropertyInfo& info,
+                                 ValueFault* fault = nullptr) {
+    std::string_view value = trimCode(text);
+    std::string_view number = withoutComment(value);
+    auto fails = [&](ValueFault why) -> std::optional<Variant> {
+        if (fault) *fault = why;
+        return std::nullopt;
+    };
+    switch (info.kind) {
+        case PropertyKind::String: {
+            if (auto string = unquote(value)) return Variant(*string);
+            return Variant(std::string(value));
+        }
+        case PropertyKind::Raw:
+            return Variant(std::string(value));
+        case PropertyKind::Shortcut: {
+            if (auto entry = shortcutNumber(number))
+                return Variant(static_cast<std::int16_t>(*entry));
+            return Variant(std::string(value));
+        }
+        case PropertyKind::Boolean:
+            if (vb::Equals(number, "True", vb::Compare::Text)) return Variant(true);
+            if (vb::Equals(number, "False", vb::Compare::Text)) return Variant(false);
+            break;
+        default:
+            break;
+    }
+    std::optional<double> read = info.kind == PropertyKind::Single ? parseNumber<float>(number)
+                                                                   : parseNumber<double>(number);
+    if (!read) return fails(ValueFault::NotANumber);
+    // Any value other than 0 counts as True.
+    if (info.kind == PropertyKind::Boolean) return Variant(*read != 0);
+    if (!inRange(*read, info.kind)) return fails(ValueFault::OutOfRange);
+    switch (info.kind) {
+        case PropertyKind::Integer:
+            return Variant(static_cast<std::int16_t>(*read));
+        case PropertyKind::Enum:
+            if (*read < INT16_MIN || *read > INT16_MAX)
+                return Variant(static_cast<std::int32_t>(*read));
+            return Variant(static_cast<std::int16_t>(*read));
+        case PropertyKind::Single:
+            return Variant(static_cast<float>(*read));
+        default:
+            return Variant(static_cast<std::int32_t>(*read));
+    }
 }
 
 // A property the class table does not know: its kind as the text shows it.
@@ -132,49 +214,15 @@ std::string quote(std::string_view text) {
 
 Variant parseValue(std::string_view text, const PropertyInfo* info) {
     if (!info) return guessValue(text);
-    std::string_view value = trimCode(text);
-    std::string_view number = withoutComment(value);
-    switch (info->kind) {
-        case PropertyKind::String: {
-            if (auto string = unquote(value)) return Variant(*string);
-            return Variant(std::string(value));
-        }
-        case PropertyKind::Raw:
-            return Variant(std::string(value));
-        case PropertyKind::Boolean: {
-            Variant read = numberOf(number);
-            if (read.isString()) {
-                return Variant(vb::Equals(number, "True", vb::Compare::Text));
-            }
-            // Any value other than 0 counts as True.
-            return Variant(read.toDouble() != 0);
-        }
-        case PropertyKind::Shortcut: {
-            if (auto entry = shortcutNumber(number))
-                return Variant(static_cast<std::int16_t>(*entry));
-            return Variant(std::string(value));
-        }
-        case PropertyKind::Color:
-        case PropertyKind::Long: {
-            Variant read = numberOf(number);
-            if (read.isString()) return read;
-            return Variant(static_cast<std::int32_t>(read.toDouble()));
-        }
-        case PropertyKind::Integer:
-        case PropertyKind::Enum: {
-            Variant read = numberOf(number);
-            if (read.isString()) return read;
-            double n = read.toDouble();
-            if (n < INT16_MIN || n > INT16_MAX) return Variant(static_cast<std::int32_t>(n));
-            return Variant(static_cast<std::int16_t>(n));
-        }
-        case PropertyKind::Single: {
-            Variant read = numberOf(number);
-            if (read.isString()) return read;
-            return Variant(static_cast<float>(read.toDouble()));
-        }
-    }
-    return Variant(std::string(value));
+    if (auto value = readValue(text, *info)) return *value;
+    // Kept in the file as written, read as the class default, which is safe to use.
+    return readValue(info->defaultText, *info).value_or(Variant());
+}
+
+ValueFault valueFault(std::string_view text, const PropertyInfo& info) {
+    ValueFault fault = ValueFault::None;
+    readValue(text, info, &fault);
+    return fault;
 }
 
 Variant convertValue(const Variant& value, const PropertyInfo* info) {

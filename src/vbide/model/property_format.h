@@ -13,9 +13,16 @@
 namespace vbide::model {
 
 // The value text of a property line ("\"Demo\"", "-1  'True", "&H8000000F&") as a
-// value of the kind. nullptr info: a property the class table does not know, whose
+// value of the kind; a text that is no such value (see valueFault) gives the
+// property's default. nullptr info: a property the class table does not know, whose
 // kind is guessed from the text.
 runtime::Variant parseValue(std::string_view text, const PropertyInfo* info);
+
+// Why a known property's value text is not read as written: no number where the
+// kind wants one, or a number the kind cannot hold (1E+10 for a Long, "inf"). Such a
+// value reads as the property's default.
+enum class ValueFault { None, NotANumber, OutOfRange };
+ValueFault valueFault(std::string_view text, const PropertyInfo& info);
 
 // A value as the IDE writes it for the kind; the value must already have the
 // kind's type (see convertValue).

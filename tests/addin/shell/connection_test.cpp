@@ -220,8 +220,7 @@ TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
     connect();
     const std::pair<int, const char*> cases[] = {
         {2, "RemKamro"},    {3, "CommentKamro"},     {4, "CodeKamro"},      {5, "KeyKamro"},
-        {6, "SwitchKamro"}, {7, "SourcePrintKamro"}, {8, "FormPrintKamro"}, {9, "TabKamro"},
-        {10, "IndexKamro"},
+        {6, "SwitchKamro"}, {8, "FormPrintKamro"}, {9, "TabKamro"}, {10, "IndexKamro"},
     };
     for (const auto& [number, tool] : cases) {
         ui.expectMessage(std::string(tool) + " is not available in this build yet.");
@@ -236,6 +235,14 @@ TEST_F(AddInTest, ButtonTwelveShowsTheMenuEditor) {
         return QDialog::Rejected;
     });
     click(12);
+    EXPECT_FALSE(vbp_AddIn::BusyFlag);
+}
+
+TEST_F(AddInTest, ButtonSevenPrintsSource) {
+    connect();
+    ui.expectMessage("No active code module !");
+    click(7);
+    EXPECT_EQ(ui.beeps, 1);
     EXPECT_FALSE(vbp_AddIn::BusyFlag);
 }
 

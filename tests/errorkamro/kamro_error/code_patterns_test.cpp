@@ -120,4 +120,26 @@ TEST(CodePatterns, OnlyIfAndEndIfChangeTheConditionalNesting) {
         EXPECT_EQ(errorkamro::conditionalNesting(line), change) << line;
 }
 
+TEST(CodePatterns, ProcedureDeclarations) {
+    const std::pair<const char*, bool> lines[] = {
+        {"Sub A()", true},
+        {"Private Sub Form_Load()", true},
+        {"public static function F(x) As Long", true},
+        {"Friend Property Get P() As Long", true},
+        {"Property Let P(v As Long)", true},
+        {"Static Sub S()", true},
+        {"Property P()", false},
+        {"Sub", false},
+        {"Sub _", false},
+        {"Subtotal = 1", false},
+        {"Private Declare Function F Lib \"x\" ()", false},
+        {"Dim Sub1 As Long", false},
+        {"' Sub A()", false},
+        {"End Sub", false},
+        {"Public Function", false},
+    };
+    for (const auto& [line, declares] : lines)
+        EXPECT_EQ(errorkamro::declaresProcedure(line), declares) << line;
+}
+
 }  // namespace

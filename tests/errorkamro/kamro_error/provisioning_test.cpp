@@ -107,6 +107,50 @@ TEST_F(Provisioning, AMissingOriginalIsReported) {
     EXPECT_TRUE(moduleUnchanged());
 }
 
+TEST_F(Provisioning, OrgNameAndNewNameAreFileNamesNeverPaths) {
+    struct Case {
+        const char* key;
+        std::string value;
+    };
+    for (const Case& c : std::vector<Case>{{"OrgName", "../../x.frm"},
+                                           {"OrgName", "/etc/hostname"},
+                                           {"NewName", "..\\..\\x.frm"},
+                                           {"NewName", "sub/x.frm"},
+                                           {"NewName", "C:x.frm"},
+                                           {"NewName", ".."}}) {
+        SCOPED_TRACE(c.value);
+        setting("OrgName", c.key == std::string("OrgName") ? c.value : "ErrKamroDialog.frm");
+        setting("NewName", c.key == std::string("NewName") ? c.value : "");
+        open("Demo.vbp");
+        ui.expectMessage("The setting " + std::string(c.key) +
+                         " of the ErrorKamro dialog form must be a file name, not '" + c.value +
+                         "' !");
+        EXPECT_EQ(insertEverything(), -1);
+        EXPECT_FALSE(hasDialog());
+        EXPECT_TRUE(moduleUnchanged());
+        ide.closeProject(project());
+    }
+    EXPECT_EQ(QDir(QString::fromStdString(tp.folder())).entryList({"*.frm"}, QDir::Files),
+              QStringList());
+}
+
+TEST_F(Provisioning, ACommentTooLongForAVbLineIsRefusedBeforeAnythingIsWritten) {
+    open("Demo.vbp");
+    displaySettings().Comment = std::string(1000, 'x');
+    // "Const ErrKamro_Comment$ = " and the text in quotes: 1,028 characters.
+    ui.expectMessage(
+        "The comment text of the error dialog is too long: its line 'Const ErrKamro_Comment$' "
+        "in the dialog form would have 1028 characters, but VB loads at most 1023 characters "
+        "in a line.");
+    ErrKamro_Scan(FA);
+    markAll(FA, true);
+    std::int16_t result = 0;
+    ErrKamro_Apply(FA, result);
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(hasDialog());
+    EXPECT_TRUE(moduleUnchanged());
+}
+
 TEST_F(Provisioning, AnExistingCopyIsOverwrittenOnlyWhenTheUserSaysYes) {
     tp.file("Demo_ErrKamroDialog.frm", "mine\r\n");
     open("Demo.vbp");

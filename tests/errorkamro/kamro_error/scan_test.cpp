@@ -142,4 +142,41 @@ TEST(ScanWithoutModules, LeavesOnlyTheHeaderRow) {
     EXPECT_EQ(FA.rows(), 1);
 }
 
+struct BlockCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string problem;
+};
+
+class BlocksThatCannotBeToldApart : public ErrorKamroTest,
+                                    public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(BlocksThatCannotBeToldApart, LeaveTheirModuleOutWithAMessage) {
+    tp.module("Module1", GetParam().lines)
+        .module("Module2", {"Sub Fine()", "    x = 1", "End Sub"});
+    load();
+    ui.expectMessage("Module 'Module1' is left out: " + GetParam().problem +
+                     ", and ErrorKamro could not tell which is which.");
+    runtime::GridTable FA;
+    ErrKamro_Scan(FA);
+    EXPECT_EQ(rowOf(FA, "Module1"), -1);
+    EXPECT_EQ(rowOf(FA, "Module2"), 1);
+    EXPECT_EQ(FA.rows(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, BlocksThatCannotBeToldApart,
+    ::testing::Values(BlockCase{"DeclarationInsideAProcedure",
+                                {"Sub A()", "    x = 1", "Sub A()", "    y = 2", "End Sub"},
+                                "line 3 declares a procedure inside 'A'"},
+                      BlockCase{"DeclarationAfterTheIfBlockOfItsAlternatives",
+                                {"#If X Then", "Sub A()", "#Else", "Sub A()", "#End If",
+                                 "    x = 1", "Private Function B()", "End Sub"},
+                                "line 7 declares a procedure inside 'A'"},
+                      BlockCase{"OneProcedureTwiceUnderIfAndElse",
+                                {"#If X Then", "Sub C()", "    a = 1", "End Sub", "#Else",
+                                 "Sub C()", "    a = 2", "End Sub", "#End If"},
+                                "the procedure 'C' has two blocks of its own"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

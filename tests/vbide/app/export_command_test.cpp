@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "support/files.h"
 #include "support/model_assertions.h"
 #include "support/test_project.h"
 #include "vbide_process.h"
@@ -51,7 +54,8 @@ TEST(ExportCommand, ReportsProblemsAndCopiesSideFilesAsTheyAre) {
     Outcome run = runVbide({"--export", out.path(), QString::fromStdString(tp.vbpPath())});
     EXPECT_EQ(run.exitCode, 1) << "the missing file could not be written";
     EXPECT_EQ(run.errors, tp.path("Gone.bas") + ": file not found or not readable\n" +
-                              tp.path("Gone.bas") + ": file not found; not exported\n");
+                              tp.path("Gone.bas") +
+                              ": file not found or not readable; not exported\n");
     EXPECT_TRUE(fileHasBytes(out.path().toStdString() + "/Form1.frx", frx));
     EXPECT_TRUE(fileHasBytes(out.path().toStdString() + "/Project1.vbp", readBytes(tp.vbpPath())));
 }
@@ -63,6 +67,28 @@ TEST(ExportCommand, AProjectThatCannotBeLoadedExitsWithTwo) {
     EXPECT_EQ(run.errors,
               "vbide: cannot load " + out.path().toStdString() + "/Missing.vbp: File not found\n");
     EXPECT_EQ(runVbide({}).exitCode, 1) << "usage";
+}
+
+// A member path that goes down into a folder and back up beyond the project's folder
+// names a file outside it: that file is not exported, and nothing is written outside
+// the export folder, even where the way down exists there already.
+TEST(ExportCommand, NeverWritesOutsideTheExportFolder) {
+    QTemporaryDir root;
+    std::string base = root.path().toStdString();
+    std::string module = crlfLines({"Attribute VB_Name = \"A\""});
+    testing_support::writeBytes(base + "/x.bas", crlfLines({"Attribute VB_Name = \"X\""}));
+    QDir().mkpath(QString::fromStdString(base + "/project/sub"));
+    testing_support::writeBytes(base + "/project/sub/a.bas", module);
+    testing_support::writeBytes(
+        base + "/project/P.vbp",
+        crlfLines({"Type=Exe", "Module=A; sub\\a.bas", "Module=X; sub\\..\\..\\x.bas"}));
+    std::string out = base + "/export/out";
+    Outcome run = runVbide(
+        {"--export", QString::fromStdString(out), QString::fromStdString(base + "/project/P.vbp")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, base + "/x.bas: outside the project folder; not exported\n");
+    EXPECT_TRUE(fileHasBytes(out + "/sub/a.bas", module));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(base + "/export/x.bas")));
 }
 
 }  // namespace

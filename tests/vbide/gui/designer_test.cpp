@@ -192,6 +192,30 @@ TEST_F(Designer, RedrawsWhenAControlChanges) {
     EXPECT_TRUE(redArea(client()).isNull());
 }
 
+TEST_F(Designer, ADisabledControlIsDrawnGreyed) {
+    auto option = [](const std::string& name, int top, bool enabled) {
+        std::vector<std::string> lines = {"   Begin VB.OptionButton " + name + " ",
+                                          "      Height          =   255",
+                                          "      Left            =   120",
+                                          "      Top             =   " + std::to_string(top),
+                                          "      Value           =   -1  'True",
+                                          "      Width           =   1500",
+                                          "   End"};
+        if (!enabled) lines.insert(lines.begin() + 1, "      Enabled         =   0   'False");
+        return lines;
+    };
+    show(joined({option("optOn", 120, true), option("optOff", 600, false)}));
+    auto dot = [&](std::string_view name) {
+        QRect area = rectOf(name).toAlignedRect();
+        return client().pixel(area.left() + 6, area.center().y());
+    };
+    QPalette colors = QApplication::palette();
+    EXPECT_EQ(dot("optOn"), colors.text().color().rgb());
+    EXPECT_EQ(dot("optOff"), colors.mid().color().rgb()) << "the set option of a disabled button";
+    control("optOn").properties().item("Enabled").setValue(Variant(false));
+    EXPECT_EQ(dot("optOn"), colors.mid().color().rgb());
+}
+
 TEST_F(Designer, AClickSelectsTheControlAndShowsItsHandles) {
     vbide::gui::FormSurface& form = show(joined(
         {redLabel("lblRed", 1200, 600, 1500, 450), redLabel("lblOther", 3000, 1500, 600, 300)}));
@@ -257,6 +281,28 @@ TEST_F(Designer, ActivateAndDesignerWindowOpenIt) {
               subWindowOf(component("Form1").designerWindow()));
     EXPECT_EQ(ide.activeWindow(), &component("Form1").designerWindow());
     EXPECT_EQ(ide.selectedVBComponent(), &component("Form1"));
+}
+
+// Values beyond what a property holds read as its default; valid but absurd ones (a
+// scale unit wider than any screen, a place two billion twips away) are drawn cut
+// off where no widget reaches, never overflowing.
+TEST_F(Designer, DrawsAbsurdValuesWithoutOverflow) {
+    show(joined({{"   Begin VB.PictureBox picTiny ", "      Height          =   3000",
+                  "      ScaleHeight     =   1E-30", "      ScaleWidth      =   1E-30",
+                  "      Width           =   3000"},
+                 redLabel("lblInside", 1500, 1500, 150, 150, "      "),
+                 {"   End"},
+                 redLabel("lblFar", 2000000000, -2000000000, 2000000000, 2000000000),
+                 redLabel("lblHuge", 0, 0, 0, 150),
+                 {"   Begin VB.Line linLong ", "      X1              =   -2E+09",
+                  "      X2              =   2E+09", "      Y1              =   inf",
+                  "      Y2              =   0", "   End"}}));
+    control("lblHuge").properties().item("Width").setValue(Variant(1E+9f));
+    settle();
+    EXPECT_EQ(rectOf("lblInside"), QRectF(102, 102, 10, 10)) << "drawn in twips";
+    EXPECT_TRUE(rectOf("lblFar").isEmpty()) << "beyond reach";
+    EXPECT_EQ(rectOf("lblHuge"), QRectF(0, 0, 1 << 24, 10));
+    EXPECT_FALSE(redArea(client()).isEmpty()) << "drawn";
 }
 
 }  // namespace

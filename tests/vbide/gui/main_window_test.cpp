@@ -4,13 +4,18 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include "ide_fixture.h"
 #include "support/model_assertions.h"
 #include "support/non_ascii_names.h"
 #include "vbide/gui/project_explorer.h"
+#include "vbide/gui/save_changes_dialog.h"
 #include "vbide/model/project.h"
 
 using testing_support::formFile;
@@ -118,21 +123,53 @@ TEST_P(UnsavedChanges, AreAskedAboutOnClose) {
     open();
     std::string before = testing_support::readBytes(tp.path("Module1.bas"));
     component("Module1").codeModule()->insertLines(1, "Option Explicit");
-    ui.expectMessage(
-        "Save changes to the following files?\r\n\r\nProject1 (Project1.vbp)"
-        "\r\n    Module1 (Module1.bas)",
-        GetParam().answer);
+    QStringList listed;
+    ui.onModal([&](QDialog& shown) {
+        auto& question = dynamic_cast<vbide::gui::SaveChangesDialog&>(shown);
+        for (int i = 0; i < question.files().count(); ++i)
+            listed << question.files().item(i)->text();
+        EXPECT_FALSE(question.more().isVisible());
+        question.button(GetParam().answer).click();
+        return question.result();
+    });
     window->close();
+    EXPECT_EQ(listed, (QStringList{"Project1 (Project1.vbp)", "    Module1 (Module1.bas)"}));
     EXPECT_EQ(window->isVisible(), !GetParam().closes);
     std::string after = testing_support::readBytes(tp.path("Module1.bas"));
     EXPECT_EQ(after != before, GetParam().saved);
-    EXPECT_EQ(ui.messages.back().buttons, runtime::vbYesNoCancel | runtime::vbExclamation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedChanges,
                          ::testing::Values(CloseCase{runtime::vbYes, true, true},
                                            CloseCase{runtime::vbNo, true, false},
                                            CloseCase{runtime::vbCancel, false, false}));
+
+TEST_F(MainWindow, TheQuestionAboutManyChangedFilesFitsTheScreen) {
+    constexpr int kModules = 129;
+    for (int i = 1; i <= kModules; ++i)
+        tp.module("Module" + std::to_string(i), {"Sub Main" + std::to_string(i) + "()", "End Sub"});
+    open();
+    for (int i = 1; i <= kModules; ++i)
+        component("Module" + std::to_string(i)).codeModule()->insertLines(1, "Option Explicit");
+    ui.onModal([&](QDialog& shown) {
+        auto& question = dynamic_cast<vbide::gui::SaveChangesDialog&>(shown);
+        EXPECT_EQ(question.files().count(), kModules + 1) << "every file is in the list";
+        EXPECT_EQ(question.files().item(kModules)->text(), "    Module129 (Module129.bas)");
+        EXPECT_LT(question.rowsShown(), kModules);
+        EXPECT_TRUE(question.more().isVisible());
+        EXPECT_EQ(question.more().text(),
+                  QString("... and %1 more").arg(kModules + 1 - question.rowsShown()));
+        QRect screen = question.screen()->availableGeometry();
+        EXPECT_LE(question.frameGeometry().height(), screen.height());
+        EXPECT_TRUE(screen.contains(question.button(runtime::vbCancel).mapToGlobal(QPoint(0, 0))))
+            << "the buttons are on the screen";
+        QTest::keyClick(&question, Qt::Key_Escape);
+        EXPECT_EQ(question.result(), runtime::vbCancel);
+        return question.result();
+    });
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+}
 
 TEST_F(MainWindow, AnUnchangedProjectClosesWithoutAQuestion) {
     tp.module("Module1", {"Sub Main()", "End Sub"});
@@ -150,6 +187,17 @@ TEST_F(MainWindow, ShowsTheLoadersProblemsOnce) {
     EXPECT_TRUE(window->openProject(tp.vbpPath()));
     EXPECT_EQ(window->ide().projects().size(), 1u);
     EXPECT_EQ(ui.messages.size(), 1u);
+
+    // A VB3 project says so instead of opening as an empty project.
+    tp.file("OLD.MAK",
+            "FORM1.FRM\r\nMODULE1.BAS\r\nProjWinSize=152,402,248,215\r\n"
+            "Title=\"Old\"\r\n");
+    ui.expectMessage("'" + tp.folder() +
+                     "/OLD.MAK' cannot be opened: it is a Visual Basic 3 project; VB3 projects "
+                     "are not supported (save it as a .vbp project with Visual Basic 4 or later "
+                     "first)");
+    EXPECT_FALSE(window->openProject(tp.folder() + "/OLD.MAK"));
+    EXPECT_TRUE(window->ide().projects().empty());
 
     ui.expectMessage("'" + tp.folder() + "/Missing.vbp' cannot be opened: File not found");
     EXPECT_FALSE(window->openProject(tp.folder() + "/Missing.vbp"));

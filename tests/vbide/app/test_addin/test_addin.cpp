@@ -1,9 +1,13 @@
 // A small add-in library for the IDE's tests: it registers itself, and while it
-// is connected it shows a command bar. Every call the IDE makes is written, one
-// line each, to test_addin.log in the settings folder.
+// is connected it shows a command bar and a window of its own, whose Close only
+// hides it, as the add-in's own windows do. Every call the IDE makes is written,
+// one line each, to test_addin.log in the settings folder.
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "runtime/settings/com_registry.h"
@@ -18,6 +22,7 @@ constexpr const char* kProgId = "VbideTest.Connect";
 // whose connection fails.
 constexpr const char* kFailingProgId = "VbideTest.Failing";
 constexpr const char* kBarName = "Test Add-In";
+constexpr const char* kWindowTitle = "Test Add-In Window";
 
 std::atomic<int> liveObjects{0};
 
@@ -37,12 +42,19 @@ public:
         bar_ = &vbe.commandBars().add(kBarName, vbide::BarPosition::Top, false, true);
         bar_->controls().add().setCaption("Test Button");
         bar_->setVisible(true);
+        // Only a program with windows has one to show.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            window_ = std::make_unique<QDialog>();
+            window_->setWindowTitle(kWindowTitle);
+            window_->show();
+        }
     }
 
     void onDisconnection(vbide::DisconnectMode mode) override {
         log("disconnect " + std::to_string(static_cast<int>(mode)));
         if (bar_) bar_->deleteBar();
         bar_ = nullptr;
+        window_.reset();
     }
 
     void onStartupComplete() override { log("startup complete"); }
@@ -51,6 +63,7 @@ public:
 private:
     bool failing_;
     vbide::CommandBar* bar_ = nullptr;
+    std::unique_ptr<QDialog> window_;
 };
 
 std::string ownPath() {

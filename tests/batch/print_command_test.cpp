@@ -1,0 +1,119 @@
+// vbkamro print source: the Demo into a PDF file, one module or all, and every way it
+// can fail without leaving a file behind.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "batch/vbkamro_command.h"
+#include "support/files.h"
+#include "support/test_project.h"
+
+namespace {
+
+using testing_support::readBytes;
+using testing_support::sourceFolder;
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+struct PrintCommand : ::testing::Test {
+    Outcome print(std::vector<std::string> more) {
+        std::vector<std::string> args = {"print", "source"};
+        args.insert(args.end(), more.begin(), more.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        int code = vbkamro::runCommand(args, sourceFolder() + "/resources", out, err);
+        return {code, out.str(), err.str()};
+    }
+    std::string path(const std::string& name) const {
+        return folder.filePath(name.c_str()).toStdString();
+    }
+    QStringList files() const {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+    std::string demo = sourceFolder() + "/examples/Demo/Demo.vbp";
+};
+
+TEST_F(PrintCommand, WritesEveryModuleOfTheDemoIntoOnePdf) {
+    Outcome run = print({"-o", path("demo.pdf"), demo});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("SourcePrint: ")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(" of 8 modules written to " + path("demo.pdf") + "\n"))
+        << run.out;
+    std::string pdf = readBytes(path("demo.pdf"));
+    EXPECT_TRUE(pdf.starts_with("%PDF-"));
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+}
+
+TEST_F(PrintCommand, ChosenModulesAndLayoutOptions) {
+    Outcome run = print(
+        {"--module", "MODMAIN", "--columns", "1", "--frame", "0", "-o", path("main.pdf"), demo});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(" of 1 module written"), std::string::npos) << run.out;
+    EXPECT_TRUE(readBytes(path("main.pdf")).starts_with("%PDF-"));
+}
+
+TEST_F(PrintCommand, FailsWithoutAFileWhenSomethingIsWrong) {
+    testing_support::writeBytes(path("plain.txt"), "keep");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown module",
+         {"--module", "Nowhere", "-o", path("x.pdf"), demo},
+         "vbkamro: the project has no module Nowhere with code\n"},
+        {"missing project", {"-o", path("x.pdf"), path("none.vbp")}, "vbkamro: cannot read "},
+        {"output in a file", {"-o", path("plain.txt/x.pdf"), demo}, "vbkamro: Cannot write "},
+        {"output in a missing folder",
+         {"-o", path("missing/x.pdf"), demo},
+         "vbkamro: Cannot write "},
+    };
+    for (const Case& c : cases) {
+        Outcome run = print(c.args);
+        EXPECT_EQ(run.code, 2) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_TRUE(run.err.starts_with(c.message)) << c.name << ": " << run.err;
+    }
+    EXPECT_EQ(files(), (QStringList{"plain.txt"}));
+    EXPECT_EQ(readBytes(path("plain.txt")), "keep");
+}
+
+TEST_F(PrintCommand, ArgumentsThatMakeNoCommandShowTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{demo}, "no output file: say -o OUT.pdf"},
+        {{"-o", "x.pdf"}, "no project file"},
+        {{"--columns", "5", "-o", "x.pdf", demo}, "--columns takes 1 to 4"},
+        {{"--frame", "x", "-o", "x.pdf", demo}, "--frame takes 0 to 7"},
+        {{"--module"}, "--module needs a value"},
+        {{"--landscape", "-o", "x.pdf", demo}, "unknown option --landscape"},
+        {{"-o", "x.pdf", demo, demo}, "more than one project file: " + demo},
+    };
+    for (const Case& c : cases) {
+        Outcome run = print(c.args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.err, "vbkamro: " + c.reason +
+                               "\nusage: vbkamro print source [--module NAME]... [--columns N] "
+                               "[--frame N] -o OUT.pdf\n                            PROJECT.vbp\n");
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(vbkamro::runCommand({"print", "forms"}, sourceFolder(), out, err), 2);
+    EXPECT_TRUE(err.str().starts_with("vbkamro: say what to print: print source\n"));
+}
+
+}  // namespace
