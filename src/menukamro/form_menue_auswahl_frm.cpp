@@ -88,7 +88,8 @@ void Form_Menue_AuswahlFRM::setFolder(const QString& folder) {
         Dir1->setCurrentIndex(folders_->index(folder));
         File1->clear();
         QDir dir(folder);
-        const QStringList files = dir.entryList({"*.frm"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        const QStringList files =
+            dir.entryList({"*.frm"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString& file : files)
             File1->addItem(file);
         List1->clear();

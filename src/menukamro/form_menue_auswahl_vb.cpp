@@ -23,8 +23,8 @@ Form_Menue_AuswahlVB::Form_Menue_AuswahlVB()
     List_FRM->setGeometry(10, 28, 200, 300);
     List_FRM->setSortingEnabled(true);
     formsLabel->setBuddy(List_FRM);
-    auto* note = new QLabel("Only names of currently loaded forms containing a menu are displayed.",
-                            this);
+    auto* note =
+        new QLabel("Only names of currently loaded forms containing a menu are displayed.", this);
     note->setGeometry(10, 372, 490, 18);
     connect(List_FRM, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { List_FRM_Click(List_FRM->row(item)); });
@@ -51,8 +51,8 @@ void Form_Menue_AuswahlVB::List_FRM_Click(int entry) {
         List1->clear();
         QListWidgetItem* item = List_FRM->item(entry);
         g([&] {
-            readDesignerMenu(ideDesigner(item->data(Qt::UserRole).toInt(),
-                                         runtime::toAnsi(item->text())));
+            readDesignerMenu(
+                ideDesigner(item->data(Qt::UserRole).toInt(), runtime::toAnsi(item->text())));
         });
         std::vector<std::string> entries;
         for (int i = 1; i <= Transfer_Count; ++i)

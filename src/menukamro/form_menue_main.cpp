@@ -144,9 +144,10 @@ void Form_Menue_Main::buildButtons() {
     const char* currentTips[] = {"Decrease current Menu line's level",
                                  "Increase current Menu line's level", "Delete current menu line",
                                  "Move up current Menu line", "Move down current Menu line"};
-    const char* selectedTips[] = {
-        "Decrease selected Menu lines' level", "Increase selected Menu lines' level",
-        "Delete selected Menu lines", "Move up selected Menu lines", "Move down selected Menu lines"};
+    const char* selectedTips[] = {"Decrease selected Menu lines' level",
+                                  "Increase selected Menu lines' level",
+                                  "Delete selected Menu lines", "Move up selected Menu lines",
+                                  "Move down selected Menu lines"};
     for (int i = 0; i < 5; ++i) {
         QRect place(8 + i * (kArrowSize + 3), 22, kArrowSize, 30);
         BA[i] = button(*current, runtime::controlArrayName("BA", i), "", place, currentTips[i]);
@@ -155,10 +156,10 @@ void Form_Menue_Main::buildButtons() {
         BM[i]->setText(arrowCaption(i));
     }
     auto name = [](int i) { return runtime::controlArrayName("Buttons", i); };
-    Buttons[0] = button(*this, name(0), "Select &all", {416, top + 6, 104, 26},
-                        "Select all menu lines");
-    Buttons[1] = button(*this, name(1), "Select &none", {416, top + 36, 104, 26},
-                        "Deselect all menu lines");
+    Buttons[0] =
+        button(*this, name(0), "Select &all", {416, top + 6, 104, 26}, "Select all menu lines");
+    Buttons[1] =
+        button(*this, name(1), "Select &none", {416, top + 36, 104, 26}, "Deselect all menu lines");
     QGroupBox* load = frame(*this, "Load menu from ...", {528, top, 118, 62});
     Buttons[2] = button(*load, name(2), "File", {8, 24, 48, 28}, "Load from FRM file");
     Buttons[9] = button(*load, name(9), "VB", {62, 24, 48, 28}, "Load from Form in VB IDE");
@@ -225,7 +226,8 @@ void Form_Menue_Main::connectHandlers() {
         connect(BA[i], &QPushButton::clicked, this, [this, i] { BA_Click(i); });
         connect(BM[i], &QPushButton::clicked, this, [this, i] { BM_Click(i); });
     }
-    connect(FA, &runtime::FlexGrid::keyPress, this, [this](int& keyAscii) { FA_KeyPress(keyAscii); });
+    connect(FA, &runtime::FlexGrid::keyPress, this,
+            [this](int& keyAscii) { FA_KeyPress(keyAscii); });
     connect(FA, &runtime::FlexGrid::dblClick, this, [this] {
         int space = kSpace;
         if (FA->hasFocus()) FA_KeyPress(space);
@@ -271,8 +273,8 @@ void Form_Menue_Main::Form_Load() {
         for (int col = 0; col < kMenuColumns - 1; ++col)
             used += widths[col];
         // The last column takes what remains, less the room of the vertical scroll bar.
-        widths[colTag] = std::max(width - used - 20 * runtime::FlexGrid::kTwipsPerPixel,
-                                  widthOf("Tag"));
+        widths[colTag] =
+            std::max(width - used - 20 * runtime::FlexGrid::kTwipsPerPixel, widthOf("Tag"));
         for (int col = 0; col < kMenuColumns; ++col)
             g([&] { table.setColWidth(col, widths[col]); });
         g([&] { table.select(0, 0, 0, 0); });
@@ -397,6 +399,9 @@ void Form_Menue_Main::Buttons_Click(int index) {
                     runtime::ui().showModal(runtime::Forms::get<Form_Menue_Test>());
                     runtime::Forms::unload<Form_Menue_Test>();
                 });
+                break;
+            case 8:
+                UPs_FA::FA__Print(*FA);
                 break;
             case 10:
                 if (errorsAllowGoingOn()) Save_Menu_VB("", Menu_List, Menu_Count);
@@ -574,8 +579,8 @@ void Form_Menue_Main::FA_MouseUp(int, int, int, int) {
 
 void Form_Menue_Main::FA_Scroll() {
     runtime::guarded("Form_Menue_Main", "FA_Scroll", [&](runtime::Guard&) {
-        bool editing = TextEdit->isVisible() || ComboShortCut[0]->isVisible() ||
-                       ComboShortCut[1]->isVisible();
+        bool editing =
+            TextEdit->isVisible() || ComboShortCut[0]->isVisible() || ComboShortCut[1]->isVisible();
         if (editing) FA->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -11,7 +11,8 @@ std::vector<RawLine> splitLines(std::string_view text) {
             lines.push_back({text.substr(start), {}});
             break;
         }
-        std::size_t endLength = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n' ? 2 : 1;
+        std::size_t endLength =
+            text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n' ? 2 : 1;
         lines.push_back({text.substr(start, stop - start), text.substr(stop, endLength)});
         start = stop + endLength;
     }

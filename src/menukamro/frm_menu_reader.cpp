@@ -1,6 +1,7 @@
 // The reader of the menu block of a form file.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "menukamro/frm_lines.h"
 #include "menukamro/kamro_menue_ups1.h"
@@ -69,6 +70,7 @@ MenuScan scanMenuText(std::string_view text, MenuList& list, std::int16_t& count
     MenType pending = Empty_Line;
     pending.Level = 0;  // no line pending
     int pendingDepth = 0;
+    bool pendingOpen = false;  // the pending item's block has not closed yet
     int pendingLine = 0;
     auto store = [&] {
         if (pending.Level == 0) return;
@@ -86,6 +88,7 @@ MenuScan scanMenuText(std::string_view text, MenuList& list, std::int16_t& count
                 scan.formClosed = true;
                 break;
             }
+            if (depth == pendingDepth) pendingOpen = false;
             --depth;
             continue;
         }
@@ -94,16 +97,19 @@ MenuScan scanMenuText(std::string_view text, MenuList& list, std::int16_t& count
             store();
             pending = Empty_Line;
             pending.Name = line.substr(prefix.size());
-            // A menu block above the first one's depth is still an item of the menu bar.
-            pending.Level = static_cast<std::int16_t>(std::max(depth - firstMenuDepth + 1, 1));
+            // A menu block above the first one's depth is still an item of the menu bar; a
+            // nesting beyond any level a menu can have stays the deepest level there is.
+            pending.Level = static_cast<std::int16_t>(
+                std::clamp(depth - firstMenuDepth + 1, 1, int{INT16_MAX}));
             pendingDepth = depth;
+            pendingOpen = true;
             pendingLine = static_cast<int>(n) + 1;
             continue;
         }
         auto equals = line.find('=');
         // Only the item's own lines are its properties: not those of a block inside it or
-        // of a control that follows the menus.
-        if (equals == std::string_view::npos || depth != pendingDepth) continue;
+        // of a control that stands among the menus.
+        if (equals == std::string_view::npos || !pendingOpen || depth != pendingDepth) continue;
         std::string_view key = vb::TrimView(line.substr(0, equals));
         if (!setProperty(pending, key, vb::TrimView(line.substr(equals + 1))) && unknownKey) {
             unknownKey(std::string(key));

@@ -60,8 +60,8 @@ std::string_view lineEndOf(const std::vector<RawLine>& lines, int formEndLine) {
 // The file with its menu replaced: every line outside the menu blocks as it was, the
 // controls that stood between the menus kept in their order, the new menu just before the
 // form's "End".
-std::string withNewMenu(const std::vector<RawLine>& lines, MenuPlace place,
-                        std::string_view prefix, const std::vector<std::string>& menuLines) {
+std::string withNewMenu(const std::vector<RawLine>& lines, MenuPlace place, std::string_view prefix,
+                        const std::vector<std::string>& menuLines) {
     std::string bytes;
     auto keep = [&](const RawLine& line) {
         bytes += line.text;
@@ -136,16 +136,20 @@ void Save_Menu_Zeilen(std::vector<std::string>& out, const MenuList& list, std::
         if (line.Visible != -1) out.push_back(properties + "Visible = 0");
         if (line.WindowList != 0) out.push_back(properties + "WindowList = -1");
         if (line.NegotiatePosition != 0) {
-            out.push_back(properties + "NegotiatePosition = " +
-                          std::to_string(line.NegotiatePosition));
+            out.push_back(properties +
+                          "NegotiatePosition = " + std::to_string(line.NegotiatePosition));
         }
     }
     for (int level = list[count].Level; level >= 0; --level)
         out.push_back(indent(level) + "End");
 }
 
-SaveResult Replace_Menu_FRM(const std::string& fileName, const MenuList& list,
-                            std::int16_t count) {
+std::string replaceMenuQuestion(const std::string& fileName) {
+    return "The form\r'" + runtime::pathText(fileName) +
+           "'\ralready contains a menu !\r\rReally replace it?";
+}
+
+SaveResult Replace_Menu_FRM(const std::string& fileName, const MenuList& list, std::int16_t count) {
     std::string shown = runtime::pathText(fileName);
     try {
         std::string bytes = runtime::readWholeFile(fileName);
@@ -164,8 +168,7 @@ SaveResult Replace_Menu_FRM(const std::string& fileName, const MenuList& list,
             return SaveResult::Failed;
         }
         if (place.firstMenuLine >= 0 &&
-            runtime::ui().msgBox("The form\r'" + shown + "'\ralready contains a menu !\r\rReally "
-                                 "replace it?",
+            runtime::ui().msgBox(replaceMenuQuestion(fileName),
                                  runtime::vbOKCancel | runtime::vbDefaultButton2,
                                  "IMPORTANT !") != runtime::vbOK) {
             return SaveResult::Declined;
@@ -184,9 +187,9 @@ SaveResult Replace_Menu_FRM(const std::string& fileName, const MenuList& list,
 
 SaveResult New_Menu_FRM(const std::string& fileName, const MenuList& list, std::int16_t count) {
     try {
-        std::vector<std::string> lines{"VERSION 2.00",
-                                       "Begin Form X" + std::to_string(vb::CLng(
-                                                            runtime::secondsSinceMidnight()))};
+        std::vector<std::string> lines{
+            "VERSION 2.00",
+            "Begin Form X" + std::to_string(vb::CLng(runtime::secondsSinceMidnight()))};
         Save_Menu_Zeilen(lines, list, count, 0);
         runtime::replaceFile(fileName, withCrLf(lines));
     } catch (const runtime::VbError& error) {
@@ -198,8 +201,7 @@ SaveResult New_Menu_FRM(const std::string& fileName, const MenuList& list, std::
     return SaveResult::Saved;
 }
 
-SaveResult Save_Menu_File(const std::string& fileName, const MenuList& list,
-                          std::int16_t count) {
+SaveResult Save_Menu_File(const std::string& fileName, const MenuList& list, std::int16_t count) {
     QFileInfo file(runtime::qtPath(fileName));
     if (fileName.empty() || hasWildcards(fileName) || file.isDir()) {
         runtime::ui().msgBox("Invalid file name !");

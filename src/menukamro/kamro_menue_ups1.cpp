@@ -33,10 +33,10 @@ std::array<ShortCutEntry, 81> buildShortCutTable() {
             table[entry++] = {group.name + number, std::string(group.code) + "{F" + number + "}"};
         }
     }
-    for (ShortCutEntry special : {ShortCutEntry{"Ctrl+Ins", "^{INSERT}"},
-                                  ShortCutEntry{"Shift+Ins", "+{INSERT}"},
-                                  ShortCutEntry{"Del", "{DEL}"}, ShortCutEntry{"Shift+Del", "+{DEL}"},
-                                  ShortCutEntry{"Alt+Bksp", "%{BKSP}"}}) {
+    for (ShortCutEntry special :
+         {ShortCutEntry{"Ctrl+Ins", "^{INSERT}"}, ShortCutEntry{"Shift+Ins", "+{INSERT}"},
+          ShortCutEntry{"Del", "{DEL}"}, ShortCutEntry{"Shift+Del", "+{DEL}"},
+          ShortCutEntry{"Alt+Bksp", "%{BKSP}"}}) {
         table[entry++] = special;
     }
     return table;

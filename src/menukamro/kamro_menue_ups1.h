@@ -131,16 +131,16 @@ void Save_Menu_Zeilen(std::vector<std::string>& out, const MenuList& list, std::
 // What a save into a form file came to.
 enum class SaveResult { Saved, Declined, Failed };
 
+// The question asked before the menu a form file has is replaced (title "IMPORTANT !").
+std::string replaceMenuQuestion(const std::string& fileName);
 // Replaces the menu of an existing form file, asking first when it has one. The file is
 // replaced in one step: on any failure it stays as it was.
-SaveResult Replace_Menu_FRM(const std::string& fileName, const MenuList& list,
-                            std::int16_t count);
+SaveResult Replace_Menu_FRM(const std::string& fileName, const MenuList& list, std::int16_t count);
 // Creates a new form file that holds only the menu.
 SaveResult New_Menu_FRM(const std::string& fileName, const MenuList& list, std::int16_t count);
 // Replaces the menu of the file when it exists, else creates it; a saved menu is no longer
 // modified.
-SaveResult Save_Menu_File(const std::string& fileName, const MenuList& list,
-                          std::int16_t count);
+SaveResult Save_Menu_File(const std::string& fileName, const MenuList& list, std::int16_t count);
 
 // The menu of a form designer in the IDE -------------------------------------------------
 

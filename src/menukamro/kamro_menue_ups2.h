@@ -66,8 +66,8 @@ std::array<std::string, kMenuColumns> menuRowCells(const MenType& line, int row)
 void MenType2FA(runtime::GridTable& FA, const MenType& line, int row);
 // Appends a copy of the line to the list and a row to the grid; a full list refuses it
 // with a message and sets full to -1.
-void AddMen2FA_neu(runtime::GridTable& FA, const MenType& line, MenuList& list,
-                   std::int16_t& count, std::int16_t& full);
+void AddMen2FA_neu(runtime::GridTable& FA, const MenType& line, MenuList& list, std::int16_t& count,
+                   std::int16_t& full);
 // Deletes line row, or every marked line when row is 0; marks of the others stay.
 void Delete_Markierte(runtime::GridTable& FA, MenuList& list, std::int16_t& count, int row);
 // action 0 lowers the level, 1 raises it, 3 moves up, 4 moves down: line row, or every

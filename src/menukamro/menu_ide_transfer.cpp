@@ -132,7 +132,8 @@ void Load_Menu_VB(runtime::GridTable& FA) {
         if (type < 5 || type > 9 || !designer || !hasMenu(*designer)) return;
         runtime::Hourglass hourglass;
         ProgressWindow progressWindow("Load menu ...");
-        readDesignerMenu(*designer, [&](std::int16_t percent) { progressWindow.setValue(percent); });
+        readDesignerMenu(*designer,
+                         [&](std::int16_t percent) { progressWindow.setValue(percent); });
         std::int16_t full = 0;
         for (int i = 1; i <= Transfer_Count && full == 0; ++i)
             Kamro_Menue_UPs2::AddMen2FA_neu(FA, Transfer_List[i], Menu_List, Menu_Count, full);

@@ -80,8 +80,8 @@ void MenType2FA(runtime::GridTable& FA, const MenType& line, int row) {
     });
 }
 
-void AddMen2FA_neu(runtime::GridTable& FA, const MenType& line, MenuList& list,
-                   std::int16_t& count, std::int16_t& full) {
+void AddMen2FA_neu(runtime::GridTable& FA, const MenType& line, MenuList& list, std::int16_t& count,
+                   std::int16_t& full) {
     runtime::guarded("Kamro_Menue_UPs2", "AddMen2FA_neu", [&](runtime::Guard& g) {
         if (count >= Kamro_Menue_UPs1::kMenuFull) {
             runtime::ui().beep();
@@ -111,8 +111,7 @@ void Delete_Markierte(runtime::GridTable& FA, MenuList& list, std::int16_t& coun
     });
 }
 
-void Zeilen_Move(int action, runtime::GridTable& FA, MenuList& list, std::int16_t count,
-                 int row) {
+void Zeilen_Move(int action, runtime::GridTable& FA, MenuList& list, std::int16_t count, int row) {
     runtime::guarded("Kamro_Menue_UPs2", "Zeilen_Move", [&](runtime::Guard&) {
         if (count == 0) return;
         takeMarks(FA, list, count);

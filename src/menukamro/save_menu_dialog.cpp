@@ -24,7 +24,8 @@ bool loadedInIde(const std::string& path) {
                 if (component.fileCount() < 1) continue;
                 QFileInfo file(runtime::qtPath(component.fileNames(1)));
                 if (file.absoluteFilePath() == wanted ||
-                    (file.exists() && file.canonicalFilePath() == QFileInfo(wanted).canonicalFilePath())) {
+                    (file.exists() &&
+                     file.canonicalFilePath() == QFileInfo(wanted).canonicalFilePath())) {
                     return true;
                 }
             }

@@ -41,6 +41,12 @@ private:
     int fd_;
 };
 
+mode_t currentUmask() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 }  // namespace
 
 std::string readWholeFile(const std::string& path) {
@@ -48,7 +54,8 @@ std::string readWholeFile(const std::string& path) {
     if (file.get() < 0) {
         int error = errno;
         if (error == ENOENT || error == ENOTDIR) throw fileError(vberr::FileNotFound, path, error);
-        if (error == EACCES || error == EPERM) throw fileError(vberr::PermissionDenied, path, error);
+        if (error == EACCES || error == EPERM)
+            throw fileError(vberr::PermissionDenied, path, error);
         throw fileError(vberr::PathFileAccess, path, error);
     }
     struct stat status {};
@@ -83,11 +90,13 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) throw fileError(vberr::PathFileAccess, path, EISDIR);
     if (exists && isReadOnlyFile(path)) throw fileError(vberr::PathFileAccess, path, EACCES);
-    std::string beside = path + ".vbk-new";
-    Descriptor fd(::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // A name of its own, so that no file that happens to stand beside it is overwritten.
+    std::string beside = path + ".vbk-XXXXXX";
+    Descriptor fd(::mkostemp(beside.data(), O_CLOEXEC));
     if (fd.get() < 0) throw fileError(vberr::PathFileAccess, path, errno);
     int error = 0;
-    if (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0) error = errno;
+    mode_t mode = exists ? old.st_mode & 07777 : 0666 & ~currentUmask();
+    if (::fchmod(fd.get(), mode) != 0) error = errno;
     for (std::size_t done = 0; done < bytes.size() && error == 0;) {
         ssize_t written = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
         if (written > 0) {

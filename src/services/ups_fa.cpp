@@ -10,8 +10,12 @@
 #include "runtime/grid/flex_grid.h"
 #include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
+#include "runtime/print/print_engine.h"
+#include "runtime/ui.h"
+#include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "services/fa_cell_editors.h"
+#include "services/ups_vsprinter.h"
 
 namespace UPs_FA {
 
@@ -35,9 +39,9 @@ void editOverCell(QWidget& editor, runtime::FlexGrid& FA, int minimumWidth = 0) 
     QWidget* parent = editor.parentWidget();
     QPoint place = parent ? FA.mapTo(parent, cell) : FA.mapToGlobal(cell);
     int width = std::max(FA.cellWidth(), minimumWidth) / runtime::FlexGrid::kTwipsPerPixel;
-    editor.setGeometry(place.x(), place.y(), width,
-                       std::max(editor.sizeHint().height(),
-                                FA.cellHeight() / runtime::FlexGrid::kTwipsPerPixel));
+    editor.setGeometry(
+        place.x(), place.y(), width,
+        std::max(editor.sizeHint().height(), FA.cellHeight() / runtime::FlexGrid::kTwipsPerPixel));
     QPointer<QWidget> watched(&editor);
     QPointer<runtime::FlexGrid> grid(&FA);
     editor.raise();
@@ -180,6 +184,44 @@ void FA__EditCombo2(FaComboBox& list, runtime::FlexGrid& FA, std::int16_t& index
         list.Tag = "0";
         g([&] { editOverCell(list, FA, 1000); });
         if (list.Tag != "-1") index = static_cast<std::int16_t>(list.currentIndex());
+    });
+}
+
+void FA__Print(runtime::FlexGrid& FA) {
+    runtime::guarded("UPs_FA", "FA__Print", [&](runtime::Guard&) {
+        constexpr std::int32_t kHeaderShade = 65535;  // yellow
+        runtime::Hourglass hourglass;
+        try {
+            runtime::PrintEngine& vsP = UPs_vsPrinter::previewEngine();
+            vsP.startDoc();
+            vsP.setFont({"Arial", FA.font().pointSizeF(), true, true});
+            const runtime::GridTable& table = FA.table();
+            double printable = vsP.pageWidth() - vsP.marginLeft() - vsP.marginRight();
+            double gridWidth = std::max(1, FA.width() * runtime::FlexGrid::kTwipsPerPixel);
+            std::string format;
+            std::string header;
+            for (int col = 0; col < table.cols(); ++col) {
+                if (col > 0) {
+                    format += "|";
+                    header += "|";
+                }
+                auto width = static_cast<long>(FA.shownColWidth(col) * printable / gridWidth);
+                format += "<+" + std::to_string(width);
+                header += table.textMatrix(0, col);
+            }
+            vsP.addTable(format, header, "", kHeaderShade);
+            for (int row = 1; row < table.rows(); ++row) {
+                std::string body;
+                for (int col = 0; col < table.cols(); ++col)
+                    body += table.textMatrix(row, col) + "|";
+                vsP.addTable(format, header, body, kHeaderShade, runtime::PrintEngine::kNoShade,
+                             true);
+            }
+            vsP.endDoc();
+            vsP.printDoc();
+        } catch (const runtime::VbError& error) {
+            runtime::ui().msgBox("Printing error !\r(Err: " + std::to_string(error.number()));
+        }
     });
 }
 

@@ -62,4 +62,9 @@ void FA__EditCombo(FaComboBox& list, runtime::FlexGrid& FA, std::string& code);
 // Chooses an entry by position; -1 for none.
 void FA__EditCombo2(FaComboBox& list, runtime::FlexGrid& FA, std::int16_t& index);
 
+// Prints the grid as a table on the print engine of the preview window: the header row
+// shaded yellow, the columns as wide on the page as on the screen, relatively. A failure
+// shows "Printing error !".
+void FA__Print(runtime::FlexGrid& FA);
+
 }  // namespace UPs_FA

@@ -273,7 +273,10 @@ TEST_P(Usage, IsShownForArgumentsThatMakeNoCommand) {
     std::string everyUsage =
         usage +
         "       vbkamro print source [--module NAME]... [--columns N] [--frame N] -o OUT.pdf\n"
-        "                            PROJECT.vbp\n";
+        "                            PROJECT.vbp\n"
+        "       vbkamro menu show FORM.frm\n"
+        "       vbkamro menu check FORM.frm...\n"
+        "       vbkamro menu copy --from SOURCE.frm --to TARGET.frm [--replace]\n";
     EXPECT_EQ(result.err, GetParam().reason.empty()
                               ? everyUsage
                               : "vbkamro: " + GetParam().reason + "\n" + usage);
