@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <ctime>
 #include <sstream>
 
 #include "batch/vbkamro_command.h"
@@ -126,23 +127,36 @@ void BM_MenuCheckOf1000Forms(benchmark::State& state) {
         bench::writePlain(path, formFile(number));
         args.push_back(path);
     }
+    // Wall times and processor times (user and system) of both: on a busy machine the
+    // processor times compare the work itself.
     double checked = 0;
     double floor = 0;
+    double checkedCpu = 0;
+    double floorCpu = 0;
+    auto cpuSeconds = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
     for (auto _ : state) {
+        double cpu = cpuSeconds();
         floor += bench::secondsOf([&] {
             for (std::size_t i = 2; i < args.size(); ++i)
                 benchmark::DoNotOptimize(bench::readPlain(args[i]).size());
         });
+        floorCpu += cpuSeconds() - cpu;
+        cpu = cpuSeconds();
         double seconds = bench::secondsOf([&] {
             std::ostringstream out;
             std::ostringstream err;
             benchmark::DoNotOptimize(vbkamro::runCommand(args, "", out, err));
         });
+        checkedCpu += cpuSeconds() - cpu;
         checked += seconds;
         state.SetIterationTime(seconds);
     }
-    state.counters["floor_ms"] = floor * 1000 / static_cast<double>(state.iterations());
+    auto iterations = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floor * 1000 / iterations;
     state.counters["ratio"] = checked / floor;
+    state.counters["cpu_ms"] = checkedCpu * 1000 / iterations;
+    state.counters["floor_cpu_ms"] = floorCpu * 1000 / iterations;
+    state.counters["cpu_ratio"] = checkedCpu / floorCpu;
 }
 BENCHMARK(BM_MenuCheckOf1000Forms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -26,6 +26,8 @@ void MenTest_AppendPopup(QWidget& menu, int& index, const Kamro_Menue_UPs1::Menu
     do {
         if (index + 1 <= count && list[index + 1].Level > level) {
             auto* popup = new QMenu(&menu);
+            // As the form shows them: separators stand even with hidden items between.
+            popup->setSeparatorsCollapsible(false);
             MenTest_Append(menu, list[index], popup);
             ++index;
             MenTest_AppendPopup(*popup, index, list, count);
