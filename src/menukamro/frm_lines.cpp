@@ -6,8 +6,11 @@ std::vector<RawLine> splitLines(std::string_view text) {
     std::vector<RawLine> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t stop = text.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) {
+        // A plain loop: find_first_of looks each byte up in the set with a call of its own.
+        std::size_t stop = start;
+        while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n')
+            ++stop;
+        if (stop == text.size()) {
             lines.push_back({text.substr(start), {}});
             break;
         }
