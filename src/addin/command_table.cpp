@@ -9,6 +9,7 @@
 #include "edittools/edittools_entry.h"
 #include "edittools/form_keykamro.h"
 #include "errorkamro/kamro_error/errorkamro_entry.h"
+#include "menukamro/menukamro_entry.h"
 #include "printing/formprint_entry.h"
 #include "printing/sourceprint_entry.h"
 #include "runtime/forms.h"
@@ -61,7 +62,7 @@ std::array<Command, kButtonCount>& table() {
         {"TabKamro", "", 7000, {}, notInThisBuild("TabKamro"), {}},
         {"IndexKamro", "", 8000, {}, notInThisBuild("IndexKamro"), {}},
         {"ErrorKamro", "", 11000, {}, Kamro_Error::ErrorKamro, Kamro_Error::showSettingsWindow},
-        {"MenuKamro", "", 12000, {}, notInThisBuild("MenuKamro"), {}},
+        {"MenuKamro", "", 12000, {}, Kamro_Menue_UPs2::MenueKamro, {}},
     }};
     return commands;
 }

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "addin/settings/ups_ini.h"
-#include "batch/batch_ui.h"
+#include "batch/batch_session.h"
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "errorkamro/kamro_error/kamro_error_dialog_form.h"
 #include "runtime/grid/grid_table.h"
@@ -30,35 +30,6 @@ using namespace Kamro_Error;
 constexpr int kChanged = 0;
 constexpr int kNothingToDo = 1;
 constexpr int kFailed = 2;
-
-// The services, the error handler and the IDE root of one batch run, given back when
-// the run ends.
-class BatchSession {
-public:
-    BatchSession(std::ostream& err, vbide::VBE& ide) : ui(err), previousUi_(runtime::ui()) {
-        runtime::setUi(&ui);
-        runtime::setErrorHandler([this, &err](const runtime::ErrorReport& report) {
-            err << "vbkamro: " << report.module << "." << report.procedure << ": error "
-                << report.number << " (" << report.description << ")\n";
-            failed = true;
-            return runtime::kAnswerLeave;
-        });
-        setVBInst(&ide);
-    }
-    ~BatchSession() {
-        setVBInst(nullptr);
-        runtime::setErrorHandler({});
-        runtime::setUi(&previousUi_);
-    }
-    BatchSession(const BatchSession&) = delete;
-    BatchSession& operator=(const BatchSession&) = delete;
-
-    BatchUi ui;
-    bool failed = false;
-
-private:
-    runtime::Ui& previousUi_;
-};
 
 std::vector<int> chosenColumns(const ErrorKamroOptions& options) {
     if (!options.lines && !options.handlers && !options.callStack) {
@@ -230,18 +201,9 @@ std::optional<ErrorKamroOptions> parseErrorKamroArguments(const std::vector<std:
 int runErrorKamro(const ErrorKamroOptions& options, const std::string& addInFolder,
                   std::ostream& out, std::ostream& err) {
     vbide::model::Ide ide;
-    vbide::model::LoadProblems problems;
-    try {
-        problems = ide.open(options.project);
-    } catch (const runtime::VbError& error) {
-        err << "vbkamro: cannot read " << options.project << ": " << error.description() << "\n";
-        return kFailed;
-    }
-    for (const auto& problem : problems) {
-        err << "vbkamro: " << problem.text() << "\n";
-    }
-    if (!problems.empty() || ide.projects().empty()) return kFailed;
-    vbide::model::Project& project = *ide.projects().front();
+    vbide::model::Project* loaded = loadProject(ide, options.project, err);
+    if (!loaded) return kFailed;
+    vbide::model::Project& project = *loaded;
 
     BatchSession session(err, ide);
     session.ui.agree(std::string(kRemoveFormQuestion), runtime::vbYes);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "batch/errorkamro_command.h"
+#include "batch/menu_command.h"
 #include "batch/print_command.h"
 #include "batch/print_form_command.h"
 
@@ -44,6 +45,13 @@ std::optional<int> print(const std::vector<std::string>& args, const std::string
     return runPrintSource(*options, addInFolder, out, err);
 }
 
+std::optional<int> menu(const std::vector<std::string>& args, const std::string&, std::ostream& out,
+                        std::ostream& err, std::string& error) {
+    int code = runMenu(args, out, err, error);
+    if (!error.empty()) return std::nullopt;
+    return code;
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"errorkamro",
      "vbkamro errorkamro (--insert | --remove) [--lines] [--handlers] [--callstack]\n"
@@ -54,6 +62,11 @@ constexpr Subcommand kSubcommands[] = {
      "                            PROJECT.vbp\n"
      "       vbkamro print form [--form NAME]... -o OUT.pdf PROJECT.vbp\n",
      print},
+    {"menu",
+     "vbkamro menu show FORM.frm\n"
+     "       vbkamro menu check FORM.frm...\n"
+     "       vbkamro menu copy --from SOURCE.frm --to TARGET.frm [--replace]\n",
+     menu},
 };
 
 void printUsage(std::ostream& err) {

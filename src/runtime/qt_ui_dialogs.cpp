@@ -46,6 +46,7 @@ std::string askFileName(const FileDialog& dialog, QFileDialog::AcceptMode mode) 
     box.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);
     if (!filter.selected.isEmpty()) box.selectNameFilter(filter.selected);
+    box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.confirmOverwrite);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
     return fsPath(box.selectedFiles().first());
 }

@@ -67,6 +67,8 @@ struct FileDialog {
     int filterIndex = 1;  // the filter shown first, from 1
     // The file or folder the dialog starts at: a file system name, as paths are here.
     std::string fileName;
+    // A save dialog asks before it names a file that exists.
+    bool confirmOverwrite = true;
 };
 
 // A font as the font dialog shows and returns it.
@@ -159,6 +161,15 @@ public:
 Ui& ui();
 // Installs services; nullptr goes back to the desktop's.
 void setUi(Ui* services);
+
+// The hourglass for as long as the object lives, then the default pointer.
+class Hourglass {
+public:
+    Hourglass() { ui().setMousePointer(vbHourglass); }
+    ~Hourglass() { ui().setMousePointer(vbDefault); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
 
 // The title of message and input boxes that name none.
 const std::string& applicationTitle();

@@ -192,6 +192,31 @@ int hexDigit(char c) {
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+    std::string literal = "\"";
+    for (char c : text) {
+        literal += c;
+        if (c == '"') literal += '"';
+    }
+    return literal + '"';
+}
+
+std::string Unquoted(std::string_view literal) {
+    if (literal.size() >= 2 && literal.front() == '"' && literal.back() == '"') {
+        std::string text;
+        std::size_t i = 1;
+        for (; i + 1 < literal.size(); ++i) {
+            if (literal[i] == '"' && (i + 2 >= literal.size() || literal[++i] != '"')) break;
+            text += literal[i];
+        }
+        if (i + 1 >= literal.size()) return text;
+    }
+    auto open = literal.find('"');
+    if (open == std::string_view::npos) return std::string(literal);
+    std::string_view rest = literal.substr(open + 1);
+    return std::string(rest.substr(0, rest.find('"')));
+}
+
 double Val(std::string_view s) {
     // VB reads past blanks, tabs and line feeds anywhere in the number.
     std::string compact;

@@ -45,6 +45,14 @@ bool StartsWith(std::string_view s, std::string_view prefix, Compare compare = C
 bool EndsWith(std::string_view s, std::string_view suffix, Compare compare = Compare::Binary);
 bool Equals(std::string_view a, std::string_view b, Compare compare = Compare::Binary);
 
+// A text as a string literal of VB code and form files: in double quotes, quotes inside
+// doubled.
+std::string Quoted(std::string_view text);
+// The text a string literal stands for, its doubled quotes undone. Of a text that is no
+// such literal: what stands from after its first quote to the next one, or the whole text
+// when it holds no quote.
+std::string Unquoted(std::string_view literal);
+
 std::string Space(long count);
 std::string String(long count, char c);
 

@@ -1,13 +1,16 @@
 #include "services/prozbalken.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
 #include "runtime/ansi.h"
+#include "runtime/forms.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
+#include "runtime/vb_string.h"
 #include "services/ups_hwnd.h"
 
 namespace {
@@ -65,4 +68,20 @@ void ProzBalken::Del() {
         g([&] { hide(); });
         runtime::ui().doEvents();
     });
+}
+
+ProgressWindow::ProgressWindow(const std::string& title)
+    : onScreen_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (onScreen_) runtime::Forms::get<ProzBalken>().Zeigen(title);
+}
+
+ProgressWindow::~ProgressWindow() {
+    if (onScreen_) runtime::Forms::get<ProzBalken>().Del();
+}
+
+void ProgressWindow::setValue(double percent) {
+    std::int16_t value = vb::CInt(percent);
+    if (value == shown_) return;
+    shown_ = value;
+    if (onScreen_) runtime::Forms::get<ProzBalken>().SetValue(value);
 }

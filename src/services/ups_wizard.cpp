@@ -22,7 +22,6 @@ constexpr int kMaxBlockLines = 99;
 constexpr const char* kLockTestName = "SourceSaveTest";
 constexpr const char* kDeclarations = "(Declarations)";
 
-// The rename test of one component; a zero gate flag means nothing to test.
 // Why a rename of the component fails (which file, and the system's reason); "" when
 // it does not.
 std::string renameFailure(vbide::VBComponent& component) {
@@ -36,6 +35,13 @@ std::string renameFailure(vbide::VBComponent& component) {
     }
     component.setName(name);
     return {};
+}
+
+// The reason follows the message, which alone would not say which file or why.
+bool reportLocked(const std::string& message, const std::string& why, bool showMessage) {
+    if (why.empty()) return false;
+    if (showMessage) runtime::ui().msgBox(message + "\r\n\r\n" + why);
+    return true;
 }
 
 bool isTestedType(vbide::ComponentType type) {
@@ -112,26 +118,22 @@ ProcTableEntries ProcTable;
 
 bool VBP_ModuleLocked(const std::string& componentName, bool showMessage) {
     vbide::VBComponents& components = runtime::objectOf(VBInst().activeVBProject()).vbComponents();
-    // The reason follows the message, which alone would not say which file or why.
-    auto tell = [&](const std::string& message, const std::string& why) {
-        if (showMessage) runtime::ui().msgBox(message + "\r\n\r\n" + why);
-        return true;
-    };
-    if (!componentName.empty()) {
-        std::string why = renameFailure(components.item(componentName));
-        if (why.empty()) return false;
-        return tell("Module cannot be modified (locked by SourceSafe etc.)", why);
-    }
+    if (!componentName.empty())
+        return VBP_ComponentLocked(components.item(componentName), showMessage);
     for (vbide::VBComponent& component : components) {
         if (!isTestedType(component.type())) continue;
-        std::string why = renameFailure(component);
-        if (why.empty()) continue;
-        return tell(
-            "At least one module in current project cannot be modified (locked by SourceSafe "
-            "etc.)",
-            why);
+        if (reportLocked("At least one module in current project cannot be modified (locked by "
+                         "SourceSafe etc.)",
+                         renameFailure(component), showMessage)) {
+            return true;
+        }
     }
     return false;
+}
+
+bool VBP_ComponentLocked(vbide::VBComponent& component, bool showMessage) {
+    return reportLocked("Module cannot be modified (locked by SourceSafe etc.)",
+                        renameFailure(component), showMessage);
 }
 
 void VBP_ProcedureList(QListWidget& list, vbide::CodeModule& module) {

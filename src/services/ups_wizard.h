@@ -13,7 +13,8 @@ class QListWidget;
 
 namespace vbide {
 class CodeModule;
-}
+class VBComponent;
+}  // namespace vbide
 
 namespace UPs_Wizard {
 
@@ -32,6 +33,8 @@ extern ProcTableEntries ProcTable;
 // tests every component of the active project. Not guarded: a failure to rename back
 // goes to the caller's guard.
 bool VBP_ModuleLocked(const std::string& componentName, bool showMessage);
+// The same test for one component, of whichever project.
+bool VBP_ComponentLocked(vbide::VBComponent& component, bool showMessage);
 // What the procedure lists show after a property procedure's name (" [GET]", " [LET]",
 // " [SET]"); nothing for a Sub or Function.
 std::string procKindSuffix(vbide::ProcKind kind);

@@ -343,7 +343,10 @@ TEST_P(Usage, IsShownForArgumentsThatMakeNoCommand) {
         usage +
         "       vbkamro print source [--module NAME]... [--columns N] [--frame N] -o OUT.pdf\n"
         "                            PROJECT.vbp\n"
-        "       vbkamro print form [--form NAME]... -o OUT.pdf PROJECT.vbp\n";
+        "       vbkamro print form [--form NAME]... -o OUT.pdf PROJECT.vbp\n"
+        "       vbkamro menu show FORM.frm\n"
+        "       vbkamro menu check FORM.frm...\n"
+        "       vbkamro menu copy --from SOURCE.frm --to TARGET.frm [--replace]\n";
     EXPECT_EQ(result.err, GetParam().reason.empty()
                               ? everyUsage
                               : "vbkamro: " + GetParam().reason + "\n" + usage);

@@ -222,7 +222,7 @@ void frmErrorKamro::Form_Load() {
 
 void frmErrorKamro::scanProject() {
     {
-        PaintingOff paintingOff(*FA);
+        runtime::PaintingOff paintingOff(*FA);
         ErrKamro_Scan(FA->table());
     }
     runtime::GridTable& table = FA->table();
@@ -393,7 +393,7 @@ void frmErrorKamro::markCells(int row, int col, int button) {
             }
         }
     }
-    PaintingOff paintingOff(*FA);
+    runtime::PaintingOff paintingOff(*FA);
     for (int r = firstRow; r <= lastRow; ++r) {
         if (table.isGroupRow(r)) continue;
         for (int c = firstCol; c <= lastCol; ++c) {

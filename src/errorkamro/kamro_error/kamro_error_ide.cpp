@@ -59,28 +59,4 @@ StateCell stateCell(const runtime::GridTable& FA, int row, int col) {
     return {FA.textMatrix(row, col), FA.cellBackColor(row, col)};
 }
 
-PaintingOff::PaintingOff(runtime::FlexGrid& FA) : FA_(FA), redraw_(FA.redraw()) {
-    FA_.setRedraw(false);
-}
-
-PaintingOff::~PaintingOff() {
-    FA_.setRedraw(redraw_);
-}
-
-ProgressWindow::ProgressWindow(const std::string& title)
-    : onScreen_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (onScreen_) runtime::Forms::get<ProzBalken>().Zeigen(title);
-}
-
-ProgressWindow::~ProgressWindow() {
-    if (onScreen_) runtime::Forms::get<ProzBalken>().Del();
-}
-
-void ProgressWindow::setValue(double percent) {
-    std::int16_t value = vb::CInt(percent);
-    if (value == shown_) return;
-    shown_ = value;
-    if (onScreen_) runtime::Forms::get<ProzBalken>().SetValue(value);
-}
-
 }  // namespace Kamro_Error

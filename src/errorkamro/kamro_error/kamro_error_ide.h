@@ -57,35 +57,4 @@ struct StateCell {
 };
 StateCell stateCell(const runtime::GridTable& FA, int row, int col);
 
-// The grid paints nothing new for as long as the object lives: many cells change at
-// once, and one repaint at the end is far cheaper than one for each.
-class PaintingOff {
-public:
-    explicit PaintingOff(runtime::FlexGrid& FA);
-    ~PaintingOff();
-    PaintingOff(const PaintingOff&) = delete;
-    PaintingOff& operator=(const PaintingOff&) = delete;
-
-private:
-    runtime::FlexGrid& FA_;
-    bool redraw_;
-};
-
-// The progress window on screen for as long as the object lives; it shows a new value
-// only when the whole percentage changes. A program without windows (the batch
-// command) shows no progress.
-class ProgressWindow {
-public:
-    explicit ProgressWindow(const std::string& title = {});
-    ~ProgressWindow();
-    ProgressWindow(const ProgressWindow&) = delete;
-    ProgressWindow& operator=(const ProgressWindow&) = delete;
-
-    void setValue(double percent);
-
-private:
-    bool onScreen_;
-    std::int16_t shown_ = 0;
-};
-
 }  // namespace Kamro_Error

@@ -195,4 +195,18 @@ private:
     int editCol_ = -1;
 };
 
+// The grid paints nothing new for as long as the object lives: many cells change at
+// once, and one repaint at the end is far cheaper than one for each.
+class PaintingOff {
+public:
+    explicit PaintingOff(FlexGrid& FA) : FA_(FA), redraw_(FA.redraw()) { FA_.setRedraw(false); }
+    ~PaintingOff() { FA_.setRedraw(redraw_); }
+    PaintingOff(const PaintingOff&) = delete;
+    PaintingOff& operator=(const PaintingOff&) = delete;
+
+private:
+    FlexGrid& FA_;
+    bool redraw_;
+};
+
 }  // namespace runtime

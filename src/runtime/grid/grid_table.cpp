@@ -246,6 +246,12 @@ bool GridTable::cellFontBold(int row, int col) const {
     return cell(row, col).bold;
 }
 
+void GridTable::setCellFontBold(int row, int col, bool bold) {
+    checkCell(row, col);
+    cell(row, col).bold = bold;
+    changed(Change::Contents);
+}
+
 void GridTable::setColor(std::int32_t& property, std::int32_t color) {
     requireColor(color);
     property = color;

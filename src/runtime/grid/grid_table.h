@@ -127,6 +127,7 @@ public:
     std::int32_t cellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, std::int32_t color);
     bool cellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
 
     std::int32_t backColor() const { return backColor_; }
     void setBackColor(std::int32_t color);

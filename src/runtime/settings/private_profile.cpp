@@ -1,9 +1,5 @@
 #include "runtime/settings/private_profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +12,7 @@
 #include <optional>
 
 #include "runtime/ansi.h"
+#include "runtime/file_bytes.h"
 #include "runtime/file_error.h"
 #include "runtime/paths.h"
 #include "runtime/settings/ini_document.h"
@@ -53,47 +50,8 @@ IniDocument load(const std::string& path) {
     return IniDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-// Writes every byte into a new file beside the target, puts it on the disk and only
-// then renames it over the target: a full disk or any other failure leaves the old
-// file exactly as it was, and nothing beside it.
-void replaceFile(const std::string& path, std::string_view bytes) {
-    std::string beside = path + ".vbk-new";
-    int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) throw fileError(vberr::PathFileAccess, path, errno);
-    int error = 0;
-    // The new file keeps the old one's permissions.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
-    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written > 0) {
-            done += static_cast<std::size_t>(written);
-        } else if (errno != EINTR) {
-            error = errno;
-        }
-    }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(beside.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(beside.c_str());
-        throw fileError(vberr::PathFileAccess, path, error);
-    }
-}
-
-// The read-only attribute: no write permission for anyone. Checked by hand
-// because the rename below would replace such a file, and because access checks
-// let the superuser write anything.
-bool isReadOnly(const QFileInfo& info) {
-    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return !info.isWritable() || !(info.permissions() & anyWrite);
-}
-
 void save(const std::string& path, const IniDocument& document, bool createFolder) {
     QFileInfo info(qtPath(path));
-    if (info.exists() && (info.isDir() || isReadOnly(info))) {
-        throw fileError(vberr::PathFileAccess, path, info.isDir() ? EISDIR : EACCES);
-    }
     if (!info.absoluteDir().exists() && !(createFolder && QDir().mkpath(info.absolutePath()))) {
         throw fileError(vberr::PathNotFound, path, ENOENT);
     }

@@ -221,12 +221,21 @@ TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
     const std::pair<int, const char*> cases[] = {
         {9, "TabKamro"},
         {10, "IndexKamro"},
-        {12, "MenuKamro"},
     };
     for (const auto& [number, tool] : cases) {
         ui.expectMessage(std::string(tool) + " is not available in this build yet.");
         click(number);
     }
+}
+
+TEST_F(AddInTest, ButtonTwelveShowsTheMenuEditor) {
+    connect();
+    ui.onModal([](QDialog& window) {
+        EXPECT_EQ(window.windowTitle(), "MenuKamro");
+        return QDialog::Rejected;
+    });
+    click(12);
+    EXPECT_FALSE(vbp_AddIn::BusyFlag);
 }
 
 TEST_F(AddInTest, ButtonSevenPrintsSource) {

@@ -10,18 +10,6 @@
 
 namespace kamro_error_testing {
 
-NoGuardedErrors::NoGuardedErrors() {
-    runtime::setErrorHandler([](const runtime::ErrorReport& report) {
-        ADD_FAILURE() << report.module << "." << report.procedure << ": error " << report.number
-                      << " (" << report.description << ")";
-        return runtime::kAnswerLeave;
-    });
-}
-
-NoGuardedErrors::~NoGuardedErrors() {
-    runtime::setErrorHandler({});
-}
-
 void selectProcedure(const std::string& component, const std::string& name, vbide::ProcKind kind,
                      const std::string& kindWord, const std::string& displayName) {
     Kamro_Error::CurrentProcedure& current = Kamro_Error::currentProcedure();

@@ -14,20 +14,14 @@
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "runtime/grid/grid_table.h"
 #include "support/model_assertions.h"
+#include "support/no_guarded_errors.h"
 #include "support/scoped_vb_inst.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
 
 namespace kamro_error_testing {
 
-// Makes any error that a guarded procedure reports fail the test.
-class NoGuardedErrors {
-public:
-    NoGuardedErrors();
-    ~NoGuardedErrors();
-    NoGuardedErrors(const NoGuardedErrors&) = delete;
-    NoGuardedErrors& operator=(const NoGuardedErrors&) = delete;
-};
+using testing_support::NoGuardedErrors;
 
 // Makes a procedure of the add-in's project the current one, as the apply run does.
 void selectProcedure(const std::string& component, const std::string& name,

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <vector>
@@ -326,7 +327,9 @@ TEST(PrivateProfileOnAFullDisk, AWriteThatCannotCompleteLeavesTheOldFile) {
             << error.description();
     }
     EXPECT_EQ(readBytes(ini), original);
-    EXPECT_EQ(readBytes(ini + ".vbk-new"), "<missing>");
+    QFileInfo file(QString::fromStdString(ini));
+    EXPECT_TRUE(file.dir().entryList({file.fileName() + ".*"}, QDir::Files).isEmpty())
+        << "nothing left beside it";
 }
 
 TEST_F(PrivateProfile, RefusesWhatWouldNotReadBackAsWritten) {
