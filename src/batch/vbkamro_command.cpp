@@ -4,6 +4,7 @@
 
 #include "batch/errorkamro_command.h"
 #include "batch/print_command.h"
+#include "batch/taborder_command.h"
 
 namespace vbkamro {
 
@@ -38,6 +39,13 @@ std::optional<int> print(const std::vector<std::string>& args, const std::string
     return runPrintSource(*options, addInFolder, out, err);
 }
 
+std::optional<int> tabOrder(const std::vector<std::string>& args, const std::string&,
+                            std::ostream& out, std::ostream& err, std::string& error) {
+    auto options = parseTabOrderArguments(args, error);
+    if (!options) return std::nullopt;
+    return runTabOrder(*options, out, err);
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"errorkamro",
      "vbkamro errorkamro (--insert | --remove) [--lines] [--handlers] [--callstack]\n"
@@ -47,6 +55,7 @@ constexpr Subcommand kSubcommands[] = {
      "vbkamro print source [--module NAME]... [--columns N] [--frame N] -o OUT.pdf\n"
      "                            PROJECT.vbp\n",
      print},
+    {"taborder", "vbkamro taborder --sort (down|right) [--form NAME]... PROJECT.vbp\n", tabOrder},
 };
 
 void printUsage(std::ostream& err) {
