@@ -122,31 +122,34 @@ bool TagOverlayModel::indexTagInFront(int tag) const {
     return row(indexTags_.at(static_cast<std::size_t>(tag))).Name == CurArray;
 }
 
+// From the start tag (the last tag that is not blue with the lowest value, tag 0 when
+// none is lower), each step goes to the first tag that is not blue with the next
+// higher value below 9999.
 std::vector<ChainLine> TagOverlayModel::chain() const {
     std::vector<ChainLine> lines;
     if (mode_ != kTabMode || drawingCleared_ || tabTags_.empty()) return lines;
-    auto value = [&](int tag) { return tabValue(row(tabTags_[static_cast<std::size_t>(tag)])); };
-    auto color = [&](int tag) {
-        return tabBackColor(row(tabTags_[static_cast<std::size_t>(tag)]));
-    };
     int count = tabCount();
-    int current = 0;
+    std::vector<int> values(static_cast<std::size_t>(count));
+    std::vector<std::int32_t> colors(static_cast<std::size_t>(count));
+    std::vector<int> stops;
     for (int t = 0; t < count; ++t) {
-        if (color(t) != kTagBlue && value(t) <= value(current)) current = t;
+        const TagRow& r = row(tabTags_[static_cast<std::size_t>(t)]);
+        values[static_cast<std::size_t>(t)] = tabValue(r);
+        colors[static_cast<std::size_t>(t)] = tabBackColor(r);
+        if (colors[static_cast<std::size_t>(t)] != kTagBlue) stops.push_back(t);
     }
+    auto value = [&](int tag) { return values[static_cast<std::size_t>(tag)]; };
+    int current = 0;
+    for (int t : stops) {
+        if (value(t) <= value(current)) current = t;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [&](int a, int b) { return value(a) < value(b); });
     for (;;) {
-        int best = -1;
-        int bound = kChainBound;
-        for (int t = 0; t < count; ++t) {
-            if (color(t) == kTagBlue || value(t) <= value(current)) continue;
-            if (value(t) < bound) {
-                best = t;
-                bound = value(t);
-            }
-        }
-        if (best < 0) break;
-        lines.push_back({current, best, color(current)});
-        current = best;
+        auto next = std::upper_bound(stops.begin(), stops.end(), value(current),
+                                     [&](int bound, int tag) { return bound < value(tag); });
+        if (next == stops.end() || value(*next) >= kChainBound) break;
+        lines.push_back({current, *next, colors[static_cast<std::size_t>(current)]});
+        current = *next;
     }
     return lines;
 }
@@ -167,25 +170,28 @@ int TagOverlayModel::clickedValue(int button, int old) {
     return old - 1;
 }
 
+// Every other value from the old to the new one moves one step back towards the old:
+// the row that takes the new value pushes the others aside.
 void TagOverlayModel::renumberTabs(int except, int from, int to) {
     int step = to > from ? 1 : -1;
-    for (int g = from;; g += step) {
-        for (int r = 1; r < static_cast<int>(rows_.size()); ++r) {
-            if (r != except && hasTabIndex(row(r)) && tabValue(row(r)) == g)
-                row(r).TabIndex = numberText(g - step);
-        }
-        if (g == to) break;
+    int low = std::min(from, to);
+    int high = std::max(from, to);
+    for (int r = 1; r < static_cast<int>(rows_.size()); ++r) {
+        if (r == except || !hasTabIndex(row(r))) continue;
+        int value = tabValue(row(r));
+        if (value >= low && value <= high) row(r).TabIndex = numberText(value - step);
     }
 }
 
 void TagOverlayModel::renumberMembers(int except, int from, int to) {
     int step = to > from ? 1 : -1;
-    for (int g = from;; g += step) {
-        for (int r = 1; r < static_cast<int>(rows_.size()); ++r) {
-            if (r != except && row(r).Name == CurArray && row(r).Index == g)
-                row(r).Index = static_cast<std::int16_t>(g - step);
-        }
-        if (g == to) break;
+    int low = std::min(from, to);
+    int high = std::max(from, to);
+    for (int r = 1; r < static_cast<int>(rows_.size()); ++r) {
+        TagRow& member = row(r);
+        if (r == except || member.Name != CurArray) continue;
+        if (member.Index >= low && member.Index <= high)
+            member.Index = static_cast<std::int16_t>(member.Index - step);
     }
 }
 
