@@ -141,11 +141,14 @@ Form_TabIndex::Form_TabIndex() : runtime::AddInWindow(nullptr, Qt::FramelessWind
         };
     };
     for (int mode : {0, 1}) {
-        connect(cmdTabIndex[static_cast<std::size_t>(mode)], &QPushButton::pressed, this,
-                guardedCommand("cmdTabIndex_MouseDown", [this, mode] {
-                    model_->NextValue = 0;
-                    NeuZeigen(mode + 1);
-                }));
+        // A click by its access key, or the mouse going down on it.
+        auto switchMode = guardedCommand("cmdTabIndex_MouseDown", [this, mode] {
+            model_->NextValue = 0;
+            NeuZeigen(mode + 1);
+        });
+        QPushButton* button = cmdTabIndex[static_cast<std::size_t>(mode)];
+        connect(button, &QPushButton::pressed, this, switchMode);
+        connect(button, &QPushButton::clicked, this, switchMode);
         connect(cmdAuto[static_cast<std::size_t>(mode)], &QPushButton::pressed, this,
                 guardedCommand("cmdAuto_MouseDown", [this, mode] {
                     model_->autoSort(mode);
