@@ -110,6 +110,17 @@ void TabIndex_WriteBack(vbide::VBForm& designer, const TagTable& rows,
             if (hasTabStop(row)) writer.set(old.name, old.index, "TabStop", row.TabStop);
         }
 
+        // A single control that keeps its name and is joined by others becomes an array
+        // member first: no control can take the name of a control outside an array.
+        for (int k = 1; k <= n; ++k) {
+            const TagRow& row = rows[static_cast<std::size_t>(k)];
+            if (row.Index == -1 || wasArrayMember(row) || row.Name != row.DisplayName) continue;
+            bool joined = std::any_of(rows.begin() + 1, rows.end(), [&](const TagRow& other) {
+                return &other != &row && other.Name == row.Name;
+            });
+            if (joined) writer.setIndex(row.DisplayName, -1, row.Index);
+        }
+
         // Array members move aside: out of their arrays, or to a temporary index under
         // their new name.
         for (int k = 1; k <= n; ++k) {

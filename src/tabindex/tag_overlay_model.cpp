@@ -217,6 +217,18 @@ void TagOverlayModel::tabTagMouseDown(int tag, int button) {
     NeuZeigen1();
 }
 
+// A name a row has, or one the designer still holds when the members of the current
+// array arrive under it: the captured name of a control outside the array, or of a
+// single control that joined it.
+bool TagOverlayModel::nameTaken(const std::string& name) const {
+    return std::any_of(rows_.begin() + 1, rows_.end(), [&](const TagRow& r) {
+        if (vb::Equals(r.Name, name, vb::Compare::Text)) return true;
+        OldIdentity old = oldIdentity(r);
+        bool stillThere = r.Name != CurArray || old.index < 0;
+        return stillThere && vb::Equals(old.name, name, vb::Compare::Text);
+    });
+}
+
 // The name a control gets when it leaves its array: the array's name, "_" and the
 // tenths of a second since midnight, counted on while another control has it, and
 // kept within the IDE's 40 characters.
@@ -225,10 +237,7 @@ std::string TagOverlayModel::leavingName(const std::string& name) const {
     for (;; ++number) {
         std::string suffix = "_" + std::to_string(number);
         std::string candidate = name.substr(0, kLongestName - suffix.size()) + suffix;
-        bool taken = std::any_of(rows_.begin(), rows_.end(), [&](const TagRow& other) {
-            return vb::Equals(other.Name, candidate, vb::Compare::Text);
-        });
-        if (!taken) return candidate;
+        if (!nameTaken(candidate)) return candidate;
     }
 }
 
@@ -401,10 +410,7 @@ void TagOverlayModel::renameArray() {
     std::string answer =
         vb::Trim(runtime::ui().inputBox("New name ...", "Rename arrays", CurArray));
     if (answer.empty() || vb::Equals(answer, CurArray, vb::Compare::Text)) return;
-    bool exists = std::any_of(rows_.begin(), rows_.end(), [&](const TagRow& r) {
-        return vb::Equals(r.Name, answer, vb::Compare::Text);
-    });
-    if (exists) {
+    if (nameTaken(answer)) {
         runtime::ui().msgBox("Name already exists !");
         return;
     }

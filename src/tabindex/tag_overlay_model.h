@@ -91,6 +91,7 @@ private:
     int clickedValue(int button, int old);
     void renumberTabs(int except, int from, int to);
     void renumberMembers(int except, int from, int to);
+    bool nameTaken(const std::string& name) const;
     std::string leavingName(const std::string& name) const;
     void NeuZeigen1();
     void NeuZeigen2();

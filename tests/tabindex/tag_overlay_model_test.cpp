@@ -333,3 +333,21 @@ TEST(AutoSort, EqualKeysKeepTableOrderAndOverflowingKeysAreNeverTaken) {
         << "the overflowing row keeps its old value";
     EXPECT_EQ(s.overlay.NextValue, 4);
 }
+
+TEST(OverlayKeys, RenameRefusesANameTheDesignerStillHoldsOutsideTheArray) {
+    ScriptedUi ui;
+    Started s(arrays(), kIndexMode);
+    s.overlay.indexTagMouseDown(0, kLeftButton);
+    s.overlay.KeyShift = kCtrlKey;
+    s.overlay.indexTagMouseDown(3, kLeftButton);  // cmdHelp joins cmd
+    s.overlay.KeyShift = 0;
+    ui.expectInput("cmdHelp");
+    ui.expectMessage("Name already exists !");
+    s.overlay.keyDown('U', 0);
+    EXPECT_EQ(s.rows[4].Name, "cmd");
+    ui.expectInput("btn");
+    s.overlay.keyDown('U', 0);
+    ui.expectInput("cmd");
+    s.overlay.keyDown('U', 0);
+    EXPECT_EQ(s.rows[1].Name, "cmd") << "the array's own captured name is free";
+}

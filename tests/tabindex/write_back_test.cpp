@@ -190,6 +190,18 @@ TEST(WriteBack, ThePassesLeaveTheDesignerAsEditedAndTheRestOfTheFileAsRead) {
                   for (int i = 0; i < 3; ++i)
                       c[static_cast<std::size_t>(i)].name = "btnNav";
               })},
+        {"a single control made index 0 under its name, joined by another",
+         [](TagTable& rows) {
+             rows[1].Name = "cmdHelp";
+             rows[1].Index = 1;
+             rows[4].Index = 0;
+         },
+         with(kControls,
+              [](auto& c) {
+                  c[0].name = "cmdHelp";
+                  c[0].index = 1;
+                  c[3].index = 0;
+              })},
         {"tab order reversed, a tab stop taken away",
          [](TagTable& rows) {
              for (std::size_t r = 1; r < rows.size(); ++r)
@@ -268,16 +280,17 @@ TEST(WriteBack, TemporaryIndexesNeverMeetRealOnes) {
 }
 
 TEST(WriteBack, AFailureInTheMiddleNeverLeavesTwoControlsWithOneNameAndIndex) {
-    // cmdHelp joined cmd, then the array was renamed to cmdHelp: the designer still
-    // holds the single cmdHelp when the members arrive under that name.
+    // A member renamed to a name the IDE refuses: the rename fails after the member
+    // was moved to the parking index, and every later step on it fails too.
     for (int answer : {runtime::kAnswerNext, runtime::kAnswerLeave}) {
         testing_support::ScriptedUi ui;
         TestProject tp;
         tp.form("Form1", fixture(kControls)).load();
         TagTable rows = rowsOf(designerOf(tp));
-        for (int r = 1; r <= 4; ++r)
-            rows[static_cast<std::size_t>(r)].Name = "cmdHelp";
-        rows[4].Index = 3;
+        rows[1].Name = "2nd";
+        rows[1].Index = 0;
+        rows[2].Index = 2;
+        rows[3].Index = 1;
         std::vector<int> errors;
         runtime::setErrorHandler([&](const runtime::ErrorReport& report) {
             errors.push_back(report.number);
