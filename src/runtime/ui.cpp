@@ -1,5 +1,8 @@
 #include "runtime/ui.h"
 
+#include <QLocale>
+
+#include "runtime/ansi.h"
 #include "runtime/qt_ui.h"
 
 namespace runtime {
@@ -32,6 +35,11 @@ void setApplicationTitle(std::string newTitle) {
 double secondsSinceMidnight() {
     QTime time = ui().now().time();
     return time.msecsSinceStartOfDay() / 1000.0;
+}
+
+std::string timeText() {
+    QString format = QLocale().timeFormat(QLocale::LongFormat).remove('t').trimmed();
+    return toAnsi(QLocale().toString(ui().now().time(), format));
 }
 
 }  // namespace runtime

@@ -163,5 +163,8 @@ void setApplicationTitle(std::string title);
 
 // VB's Timer: seconds since midnight by the services' clock.
 double secondsSinceMidnight();
+// VB's Time as text: the services' clock in the system's time format with seconds,
+// without a time zone; Windows-1252.
+std::string timeText();
 
 }  // namespace runtime

@@ -75,12 +75,6 @@ std::string shortDate() {
     return runtime::toAnsi(QLocale().toString(runtime::ui().now().date(), QLocale::ShortFormat));
 }
 
-// The system's time format with seconds, as VB's Time shows it, without a time zone.
-std::string timeOfDay() {
-    QString format = QLocale().timeFormat(QLocale::LongFormat).remove('t').trimmed();
-    return runtime::toAnsi(QLocale().toString(runtime::ui().now().time(), format));
-}
-
 std::string projectName() {
     return runtime::objectOf(VBInst().activeVBProject()).name();
 }
@@ -196,7 +190,7 @@ std::string KoFu_Expand(const std::string& text, const std::string& moduleName) 
     };
     const Macro macros[] = {
         {"%DATE", shortDate},
-        {"%TIME", timeOfDay},
+        {"%TIME", runtime::timeText},
         {"%PROJECTNAME", projectName},
         {"%MODULNAME", [&] { return moduleName; }},
         {"%PAGE", [] { return std::string("%d"); }},
