@@ -69,10 +69,14 @@ int vbKeyCode(const QKeyEvent& event) {
     }
 }
 
-int vbShift(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? kShiftKey : 0) |
-           (modifiers & Qt::ControlModifier ? kCtrlKey : 0) |
-           (modifiers & Qt::AltModifier ? kAltKey : 0);
+// The modifier state of a key-down, the pressed modifier key itself included (not
+// every platform counts it yet).
+int vbShift(const QKeyEvent& event) {
+    Qt::KeyboardModifiers modifiers = event.modifiers();
+    int key = event.key();
+    return (modifiers & Qt::ShiftModifier || key == Qt::Key_Shift ? kShiftKey : 0) |
+           (modifiers & Qt::ControlModifier || key == Qt::Key_Control ? kCtrlKey : 0) |
+           (modifiers & Qt::AltModifier || key == Qt::Key_Alt ? kAltKey : 0);
 }
 
 int vbButton(Qt::MouseButton button) {
@@ -371,7 +375,7 @@ bool Form_TabIndex::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F1) return false;
             if (event->type() == QEvent::KeyPress) {
-                keyDown(vbKeyCode(*key), vbShift(key->modifiers()));
+                keyDown(vbKeyCode(*key), vbShift(*key));
             } else if (!key->isAutoRepeat()) {
                 keyUp();
             }

@@ -219,9 +219,8 @@ TEST_F(AddInTest, ButtonsRunTheirTools) {
 TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
     connect();
     const std::pair<int, const char*> cases[] = {
-        {2, "RemKamro"},    {3, "CommentKamro"},     {4, "CodeKamro"},      {5, "KeyKamro"},
-        {6, "SwitchKamro"}, {8, "FormPrintKamro"}, {9, "TabKamro"}, {10, "IndexKamro"},
-        {12, "MenuKamro"},
+        {2, "RemKamro"},    {3, "CommentKamro"},   {4, "CodeKamro"},  {5, "KeyKamro"},
+        {6, "SwitchKamro"}, {8, "FormPrintKamro"}, {12, "MenuKamro"},
     };
     for (const auto& [number, tool] : cases) {
         ui.expectMessage(std::string(tool) + " is not available in this build yet.");
@@ -234,6 +233,17 @@ TEST_F(AddInTest, ButtonSevenPrintsSource) {
     ui.expectMessage("No active code module !");
     click(7);
     EXPECT_EQ(ui.beeps, 1);
+    EXPECT_FALSE(vbp_AddIn::BusyFlag);
+}
+
+TEST_F(AddInTest, ButtonsNineAndTenNeedAFormDesigner) {
+    connect();
+    ide->selectComponent(nullptr);
+    for (int number : {9, 10}) {
+        ui.expectMessage("No active form module !");
+        click(number);
+    }
+    EXPECT_EQ(ui.beeps, 2);
     EXPECT_FALSE(vbp_AddIn::BusyFlag);
 }
 
