@@ -79,6 +79,32 @@ int vbShift(const QKeyEvent& event) {
            (modifiers & Qt::AltModifier || key == Qt::Key_Alt ? kAltKey : 0);
 }
 
+// A tag: its text on its own background, drawn by itself so that no style or palette
+// of the desktop changes the colours the overlay gives it.
+class TagLabel : public QLabel {
+public:
+    explicit TagLabel(QWidget* parent) : QLabel(parent) {}
+
+    void setColors(QColor back, QColor fore) {
+        back_ = back;
+        fore_ = fore;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), back_);
+        painter.setPen(fore_);
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+private:
+    QColor back_ = Qt::blue;
+    QColor fore_ = Qt::white;
+};
+
 int vbButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
@@ -100,15 +126,18 @@ Form_TabIndex::Form_TabIndex() : runtime::AddInWindow(nullptr, Qt::FramelessWind
 
     picForm = new runtime::PictureBox(this);
     picForm->setFrameStyle(QFrame::NoFrame);
-    picForm->setPalette(QPalette(Qt::black, Qt::white));
+    QPalette white = picForm->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picForm->setPalette(white);
     picForm->setAutoFillBackground(true);
     picForm->setToolTip("Move center of mouse cursor over a Tab or Index tag ...");
     picForm->setMouseTracking(true);
     picForm->installEventFilter(this);
 
     picLeiste = new QWidget(this);
-    picLeiste->setAutoFillBackground(true);
-    picLeiste->setPalette(QPalette(Qt::black, Qt::cyan));
+    picLeiste->setObjectName("picLeiste");
+    picLeiste->setAttribute(Qt::WA_StyledBackground);
+    picLeiste->setStyleSheet("#picLeiste { background: cyan; }");
     cmdTabIndex[0] = stripButton(picLeiste, "&T", "Edit Tab Order", "Arial");
     cmdTabIndex[1] = stripButton(picLeiste, "&I", "Edit Control Array", "Arial");
     cmdAuto[0] = stripButton(picLeiste, QString(QChar(0x2193)),
@@ -119,8 +148,7 @@ Form_TabIndex::Form_TabIndex() : runtime::AddInWindow(nullptr, Qt::FramelessWind
     lblNext->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblNext->setAlignment(Qt::AlignCenter);
     lblNext->setToolTip("Next value w/ Shift+right mouse key");
-    lblNext->setAutoFillBackground(true);
-    lblNext->setPalette(QPalette(Qt::black, Qt::white));
+    lblNext->setStyleSheet("background: white; color: black;");
     lblNext->resize(kButtonWidth + 8, kButtonHeight);
     cmdHelp = stripButton(picLeiste, "?", "Get Online Help", nullptr);
     cmdClose[0] = stripButton(picLeiste, QString(QChar(0x2713)),
@@ -168,8 +196,7 @@ Form_TabIndex::Form_TabIndex() : runtime::AddInWindow(nullptr, Qt::FramelessWind
 
     // Tag 0 of each set exists from the start, out of sight until it is placed.
     for (bool tabTag : {true, false}) {
-        auto* first = new QLabel(picForm);
-        first->setAutoFillBackground(true);
+        auto* first = new TagLabel(picForm);
         first->setMouseTracking(true);
         first->setProperty(kTagProperty, 0);
         first->setProperty(kTabTagProperty, tabTag);
@@ -195,9 +222,8 @@ void Form_TabIndex::Init(TagTable& rows) {
 }
 
 QLabel* Form_TabIndex::newTag(QLabel* model, int tag, bool tabTag) {
-    auto* label = new QLabel(picForm);
+    auto* label = new TagLabel(picForm);
     label->setFont(model->font());
-    label->setAutoFillBackground(true);
     label->setMouseTracking(true);
     label->setProperty(kTagProperty, tag);
     label->setProperty(kTabTagProperty, tabTag);
@@ -272,10 +298,8 @@ void Form_TabIndex::refreshTags(std::vector<QLabel*>& tags, bool tabTags) {
         }
         if (!before.valid || before.look.backColor != now.look.backColor ||
             before.look.foreColor != now.look.foreColor) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, colorOf(now.look.backColor));
-            palette.setColor(QPalette::WindowText, colorOf(now.look.foreColor));
-            label->setPalette(palette);
+            static_cast<TagLabel*>(label)->setColors(colorOf(now.look.backColor),
+                                                     colorOf(now.look.foreColor));
         }
         if (!before.valid || before.cursor != now.cursor)
             label->setCursor(tagCursorPicture(now.cursor));
@@ -413,6 +437,15 @@ void Form_TabIndex::showEvent(QShowEvent* event) {
 
 void Form_TabIndex::resizeEvent(QResizeEvent* event) {
     runtime::AddInWindow::resizeEvent(event);
+    placeControls();
+}
+
+void Form_TabIndex::placeOver(const QRect& designer) {
+    setGeometry(designer);
+    placeControls();
+}
+
+void Form_TabIndex::placeControls() {
     picForm->setGeometry(0, 0, width(), height());
     picLeiste->setGeometry(0, 0, width(), kStripHeight);
     picLeiste->raise();

@@ -6,6 +6,7 @@
 // command; it ends by unloading itself, cancelled or not.
 
 #include <QImage>
+#include <QRect>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     // Starts a run on the rows (kept by the caller until the window unloads).
     void Init(tabindex::TagTable& rows);
     tabindex::TagOverlayModel& model() { return *model_; }
+    // Lays the window over the designer window's rectangle (pixels on the screen).
+    void placeOver(const QRect& designer);
     // Places one tag per row with a TabIndex and one per row with a position, each at
     // its control's top-left corner (in pixels of picForm), and applies the fonts.
     void createTags(int clientLeft, int clientTop);
@@ -59,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeControls();
     void apply();
     void cancel();
     void changeFont();

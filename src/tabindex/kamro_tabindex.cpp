@@ -109,8 +109,8 @@ void TabIndexKamro(std::int16_t mode) {
         }
 
         const UPs_hWnd::FormXYInfoRec& xy = UPs_hWnd::FormXYInfo;
-        overlay.setGeometry(xy.DesLeft / kTwipsPerPixelX, xy.DesTop / kTwipsPerPixelY,
-                            xy.DesWidth / kTwipsPerPixelX, xy.DesHeight / kTwipsPerPixelY);
+        overlay.placeOver(QRect(xy.DesLeft / kTwipsPerPixelX, xy.DesTop / kTwipsPerPixelY,
+                                xy.DesWidth / kTwipsPerPixelX, xy.DesHeight / kTwipsPerPixelY));
         g([&] {
             component->activate();
             component->designerWindow().setFocus();
