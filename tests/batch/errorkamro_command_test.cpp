@@ -273,7 +273,8 @@ TEST_P(Usage, IsShownForArgumentsThatMakeNoCommand) {
     std::string everyUsage =
         usage +
         "       vbkamro print source [--module NAME]... [--columns N] [--frame N] -o OUT.pdf\n"
-        "                            PROJECT.vbp\n";
+        "                            PROJECT.vbp\n"
+        "       vbkamro taborder --sort (down|right) [--form NAME]... PROJECT.vbp\n";
     EXPECT_EQ(result.err, GetParam().reason.empty()
                               ? everyUsage
                               : "vbkamro: " + GetParam().reason + "\n" + usage);
