@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_target.h"
-#include "runtime/ini_document.h"
-#include "runtime/private_profile.h"
+#include "runtime/settings/ini_document.h"
+#include "runtime/settings/private_profile.h"
 #include "runtime/vb_error.h"
 
 namespace {

@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "addin/form_vbp_config.h"
+#include "edittools/edittools_entry.h"
+#include "edittools/form_keykamro.h"
 #include "errorkamro/kamro_error/errorkamro_entry.h"
 #include "printing/sourceprint_entry.h"
 #include "runtime/forms.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "tabindex/tabindex_entry.h"
+#include "templates/templates_entry.h"
 
 namespace command_table {
 
@@ -34,26 +37,26 @@ void showConfiguration() {
 std::array<Command, kButtonCount>& table() {
     static std::array<Command, kButtonCount> commands{{
         {"VBKamro Help/Configuration", "", 0, {}, showConfiguration, {}},
-        {"RemKamro", "Ctrl+Alt+R", 1000, {Qt::Key_R}, notInThisBuild("RemKamro"), {}},
+        {"RemKamro", "Ctrl+Alt+R", 1000, {Qt::Key_R}, Kamro_REM::RemKamro, {}},
         {"CommentKamro",
          "Ctrl+Alt+C",
          2000,
          {Qt::Key_C},
-         notInThisBuild("CommentKamro"),
-         notInThisBuild("The settings window of CommentKamro")},
+         Kamro_Comment::CmntKamro_Main,
+         Kamro_Comment::showCommentSettings},
         {"CodeKamro",
          "Ctrl+Alt+D",
          2500,
          {Qt::Key_D},
-         notInThisBuild("CodeKamro"),
-         notInThisBuild("The settings window of CodeKamro")},
-        {"KeyKamro", "", 3000, {}, notInThisBuild("KeyKamro"), {}},
+         Kamro_Comment::CodeKamro_Main,
+         Kamro_Comment::showCodeSettings},
+        {"KeyKamro", "", 3000, {}, [] { toggleWindow(&runtime::Forms::get<Form_KeyKamro>()); }, {}},
         {"SwitchKamro",
          "Ctrl+Alt+S",
          4000,
          {Qt::Key_S, Qt::Key_T},
-         notInThisBuild("SwitchKamro"),
-         notInThisBuild("The settings window of SwitchKamro")},
+         Kamro_Switch::SwitchKamro,
+         Kamro_Switch::showSettingsWindow},
         {"SourcePrintKamro", "", 9000, {}, Kamro_PrintSource::SourcePrintKamro, {}},
         {"FormPrintKamro", "", 10000, {}, notInThisBuild("FormPrintKamro"), {}},
         {"TabKamro", "", 7000, {}, Kamro_TabIndex::TabKamro, {}},

@@ -1,5 +1,6 @@
 #include "addin/command_table.h"
 #include "addin/vbp_addin.h"
+#include "runtime/command_run.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 
@@ -24,6 +25,8 @@ void AddIn_MenuHandler_All(std::int16_t number) {
             return;
         }
         BusyWhileAlive busy;
+        // What the command changes in a code window is one step of its undo.
+        runtime::CommandRun commandRun;
         if (number < 1 || number > command_table::kButtonCount) return;
         std::function<void()> run = command_table::command(number).run;
         if (run) g([&] { run(); });

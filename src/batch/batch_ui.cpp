@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include "runtime/ansi.h"
+#include "runtime/environment.h"
+#include "runtime/user_account.h"
 
 namespace vbkamro {
 
@@ -91,8 +93,16 @@ QDateTime BatchUi::now() {
     return QDateTime::currentDateTime();
 }
 
+std::string BatchUi::registeredOwner() {
+    return runtime::accountOwnerName();
+}
+
+std::string BatchUi::registeredOrganization() {
+    return runtime::accountOrganization();
+}
+
 std::string BatchUi::environ(std::string_view name) {
-    return runtime::toAnsi(qEnvironmentVariable(std::string(name).c_str()));
+    return runtime::environmentValue(name);
 }
 
 }  // namespace vbkamro

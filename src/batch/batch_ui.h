@@ -51,6 +51,8 @@ public:
     int popupMenu(const std::vector<std::string>&, QPoint) override { return -1; }
     QDateTime now() override;
     std::string environ(std::string_view name) override;
+    std::string registeredOwner() override;
+    std::string registeredOrganization() override;
     runtime::OsVersion osVersion() override { return {}; }
 
 private:

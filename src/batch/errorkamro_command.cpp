@@ -13,6 +13,7 @@
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "services/app_object.h"
+#include "services/ups_dos.h"
 #include "services/ups_fa.h"
 #include "services/vb_inst.h"
 #include "vbide/model/component.h"
@@ -170,12 +171,14 @@ bool changesFile(vbide::model::Component& component) {
     return !bytes || *bytes != component.fileBytes();
 }
 
-// A dialog form that this run copied and added is taken out again when the run fails.
+// A dialog form that this run copied and added is taken out and deleted again when the
+// run fails: no saved project names it.
 void dropAddedForm(vbide::model::Project& project, bool hadForm) {
     vbide::model::Component* form = dialogForm(project);
     if (hadForm || !form) return;
-    runtime::guarded("vbkamro", "dropAddedForm",
-                     [&](runtime::Guard& g) { removeDialogForm(g, project, *form); });
+    std::string file = form->path();
+    project.remove(*form);
+    UPs_DOS::DOS_Kill_OK(file);
 }
 
 }  // namespace
@@ -279,6 +282,9 @@ int runErrorKamro(const ErrorKamroOptions& options, const std::string& addInFold
     }
 
     std::string formFile = hadForm ? dialogForm(project)->path() : std::string();
+    // The run changes the project's files all together or not at all: the removed form's
+    // file goes only once the project without it is saved.
+    DeferredFormDeletion formDeletion;
     std::int16_t result = -1;
     ErrKamro_Apply(FA, result);
     if (result == -1 || session.failed) {
@@ -307,7 +313,14 @@ int runErrorKamro(const ErrorKamroOptions& options, const std::string& addInFold
         err << "vbkamro: " << failure.text() << "\n";
         session.failed = true;
     }
-    if (session.failed) return kFailed;
+    if (session.failed) {
+        dropAddedForm(project, hadForm);
+        err << "vbkamro: nothing was saved\n";
+        return kFailed;
+    }
+    // The project is whole without the file; one left behind is only in the way.
+    for (const std::string& file : formDeletion.deleteFiles())
+        err << "vbkamro: " << file << ": removed from the project but not deleted\n";
     for (const std::string& line : report)
         out << line << "\n";
     out << summary(options, marked) << "\n";

@@ -13,9 +13,11 @@
 #include <QUrl>
 
 #include "runtime/ansi.h"
+#include "runtime/environment.h"
 #include "runtime/help_viewer.h"
 #include "runtime/paths.h"
 #include "runtime/send_keys.h"
+#include "runtime/user_account.h"
 #include "runtime/vb_string.h"
 
 namespace runtime {
@@ -198,7 +200,15 @@ QDateTime QtUi::now() {
 }
 
 std::string QtUi::environ(std::string_view name) {
-    return qEnvironmentVariable(std::string(name).c_str()).toStdString();
+    return environmentValue(name);
+}
+
+std::string QtUi::registeredOwner() {
+    return accountOwnerName();
+}
+
+std::string QtUi::registeredOrganization() {
+    return accountOrganization();
 }
 
 OsVersion QtUi::osVersion() {

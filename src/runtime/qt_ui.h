@@ -38,6 +38,8 @@ public:
     int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
     QDateTime now() override;
     std::string environ(std::string_view name) override;
+    std::string registeredOwner() override;
+    std::string registeredOrganization() override;
     OsVersion osVersion() override;
 
 protected:

@@ -149,6 +149,9 @@ public:
 
     virtual QDateTime now() = 0;
     virtual std::string environ(std::string_view name) = 0;
+    // Windows' registered owner and organisation; "" when the system has none.
+    virtual std::string registeredOwner() = 0;
+    virtual std::string registeredOrganization() = 0;
     virtual OsVersion osVersion() = 0;
 };
 

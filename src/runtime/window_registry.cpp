@@ -180,6 +180,28 @@ bool getClientRect(WindowHandle window, WindowRect& rect) {
     return true;
 }
 
+WindowHandle findChildWindow(WindowHandle parent, std::string_view className) {
+    for (QWidget* child : childrenOf(parent)) {
+        if (vb::Equals(toAnsi(classOf(*child)), className, vb::Compare::Text))
+            return windowHandle(*child);
+    }
+    return 0;
+}
+
+bool clientToScreen(WindowHandle window, int& x, int& y) {
+    QPoint origin;
+    if (window == kDesktop) {
+        origin = desktopArea().topLeft();
+    } else if (QWidget* widget = windowWidget(window)) {
+        origin = widget->mapToGlobal(widget->contentsRect().topLeft());
+    } else {
+        return false;
+    }
+    x += origin.x();
+    y += origin.y();
+    return true;
+}
+
 bool isWindowVisible(WindowHandle window) {
     if (window == kDesktop) return true;
     QWidget* widget = windowWidget(window);

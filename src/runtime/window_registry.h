@@ -61,6 +61,13 @@ bool getWindowRect(WindowHandle window, WindowRect& rect);
 bool getClientRect(WindowHandle window, WindowRect& rect);
 bool isWindowVisible(WindowHandle window);
 
+// FindWindowEx: the first direct child of parent whose class name is className
+// (without regard to case); 0 when none.
+WindowHandle findChildWindow(WindowHandle parent, std::string_view className);
+// ClientToScreen: a point of the window's client area as a point of the screen; false
+// for a handle that names no window.
+bool clientToScreen(WindowHandle window, int& x, int& y);
+
 // The window below parent whose upper-cased text equals upperCaption, depth first:
 // the children of each child are searched before the child itself. 0 when none.
 WindowHandle findWindowByText(WindowHandle parent, std::string_view upperCaption);

@@ -23,17 +23,19 @@ constexpr const char* kLockTestName = "SourceSaveTest";
 constexpr const char* kDeclarations = "(Declarations)";
 
 // The rename test of one component; a zero gate flag means nothing to test.
-bool renameFails(vbide::VBComponent& component) {
-    if (component.flags() == 0) return false;
+// Why a rename of the component fails (which file, and the system's reason); "" when
+// it does not.
+std::string renameFailure(vbide::VBComponent& component) {
+    if (component.flags() == 0) return {};
     std::string name;
     try {
         name = component.name();
         component.setName(kLockTestName);
-    } catch (const runtime::VbError&) {
-        return true;
+    } catch (const runtime::VbError& error) {
+        return error.description();
     }
     component.setName(name);
-    return false;
+    return {};
 }
 
 bool isTestedType(vbide::ComponentType type) {
@@ -110,20 +112,24 @@ ProcTableEntries ProcTable;
 
 bool VBP_ModuleLocked(const std::string& componentName, bool showMessage) {
     vbide::VBComponents& components = runtime::objectOf(VBInst().activeVBProject()).vbComponents();
-    if (!componentName.empty()) {
-        if (!renameFails(components.item(componentName))) return false;
-        if (showMessage)
-            runtime::ui().msgBox("Module cannot be modified (locked by SourceSafe etc.)");
+    // The reason follows the message, which alone would not say which file or why.
+    auto tell = [&](const std::string& message, const std::string& why) {
+        if (showMessage) runtime::ui().msgBox(message + "\r\n\r\n" + why);
         return true;
+    };
+    if (!componentName.empty()) {
+        std::string why = renameFailure(components.item(componentName));
+        if (why.empty()) return false;
+        return tell("Module cannot be modified (locked by SourceSafe etc.)", why);
     }
     for (vbide::VBComponent& component : components) {
-        if (!isTestedType(component.type()) || !renameFails(component)) continue;
-        if (showMessage) {
-            runtime::ui().msgBox(
-                "At least one module in current project cannot be modified (locked by SourceSafe "
-                "etc.)");
-        }
-        return true;
+        if (!isTestedType(component.type())) continue;
+        std::string why = renameFailure(component);
+        if (why.empty()) continue;
+        return tell(
+            "At least one module in current project cannot be modified (locked by SourceSafe "
+            "etc.)",
+            why);
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "batch/vbkamro_command.h"
+#include "support/file_system_limits.h"
 #include "support/model_assertions.h"
 #include "support/non_ascii_names.h"
 #include "support/test_project.h"
@@ -238,7 +239,10 @@ TEST_F(BatchCommand, ALockedModuleStopsTheRun) {
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err,
               "vbkamro: At least one module in current project cannot be modified (locked by "
-              "SourceSafe etc.)\nvbkamro: Would you like to modify the project ? -> No\n");
+              "SourceSafe etc.) " +
+                  path("Module1.bas") +
+                  ": the file is read-only\nvbkamro: Would you like to modify the project ? -> "
+                  "No\n");
     EXPECT_EQ(filesOf(folder.path().toStdString()), before);
 }
 
@@ -253,6 +257,71 @@ TEST_F(BatchCommand, AFailedRunTakesBackTheDialogFormItAdded) {
     EXPECT_EQ(run.err,
               "vbkamro: Display settings section not found !\nvbkamro: nothing was saved\n");
     EXPECT_EQ(filesOf(folder.path().toStdString()), before);
+}
+
+// A run changes the project's files all together or not at all.
+class BatchTransaction : public BatchCommand {
+protected:
+    // Module2 in a folder of its own; the add-in's folder inside the project's, so that
+    // one hand-over to an unprivileged user covers both.
+    void writeTwoFolders() {
+        write("Module1.bas",
+              crlfLines({"Attribute VB_Name = \"Module1\"", "Sub A()", "    x = 1", "End Sub"}));
+        QDir().mkpath(QString::fromStdString(path("sub")));
+        write("sub/Module2.bas",
+              crlfLines({"Attribute VB_Name = \"Module2\"", "Sub B()", "    y = 2", "End Sub"}));
+        write("Project1.vbp", crlfLines({"Type=Exe", "Module=Module1; Module1.bas",
+                                         "Module=Module2; sub\\Module2.bas", "Name=\"Project1\""}));
+        QDir().mkpath(QString::fromStdString(path("addin")));
+        addInFolder = path("addin");
+        write("addin/ErrKamroDialog.frm", preparedForm());
+    }
+    // The project's files, without the add-in's.
+    std::map<std::string, std::string> projectFiles(const std::string& root) {
+        std::map<std::string, std::string> files = filesOf(root);
+        std::erase_if(files, [](const auto& file) { return file.first.starts_with("addin/"); });
+        return files;
+    }
+};
+
+TEST_F(BatchTransaction, AFolderThatCannotBeWrittenLeavesEveryFileAsItWas) {
+    writeTwoFolders();
+    std::string root = folder.path().toStdString();
+    auto before = projectFiles(root);
+    QString sub = QString::fromStdString(path("sub"));
+    Outcome run;
+    {
+        testing_support::UnprivilegedFileAccess user(root);
+        QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
+        run = errorkamro("--insert");
+        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(path("sub/Module2.bas") + ": not saved: Permission denied\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(run.err.ends_with("vbkamro: nothing was saved\n")) << run.err;
+    EXPECT_EQ(projectFiles(root), before) << "no module changed, no dialog form added";
+}
+
+TEST_F(BatchTransaction, RemovingOnAFullDiskKeepsTheDialogFormAndEveryCall) {
+    testing_support::SmallDisk disk(2048);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs the superuser";
+    project = disk.path("Project1.vbp");
+    writeBytes(disk.path("Module1.bas"),
+               crlfLines({"Attribute VB_Name = \"Module1\"", "Sub A()", "    x = 1", "End Sub"}));
+    writeBytes(project,
+               crlfLines({"Type=Exe", "Module=Module1; Module1.bas", "Name=\"Project1\""}));
+    ASSERT_EQ(errorkamro("--insert").code, 0);
+    std::string root = disk.path("");
+    root.pop_back();
+    disk.fill();
+    auto before = filesOf(root);
+
+    Outcome run = errorkamro("--remove");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    EXPECT_EQ(filesOf(root), before) << "the project, its modules and its dialog form as they were";
 }
 
 struct UsageCase {

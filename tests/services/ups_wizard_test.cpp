@@ -46,10 +46,13 @@ TEST_F(WizardServices, LockTestReportsAReadOnlyModule) {
     makeReadOnly("Module2.bas");
     EXPECT_FALSE(UPs_Wizard::VBP_ModuleLocked("Module1", false));
     EXPECT_TRUE(UPs_Wizard::VBP_ModuleLocked("Module2", false));
-    ui.expectMessage("Module cannot be modified (locked by SourceSafe etc.)");
+    // The message names the file and the reason.
+    std::string why = "\r\n\r\n" + tp.path("Module2.bas") + ": the file is read-only";
+    ui.expectMessage("Module cannot be modified (locked by SourceSafe etc.)" + why);
     EXPECT_TRUE(UPs_Wizard::VBP_ModuleLocked("Module2", true));
     ui.expectMessage(
-        "At least one module in current project cannot be modified (locked by SourceSafe etc.)");
+        "At least one module in current project cannot be modified (locked by SourceSafe etc.)" +
+        why);
     EXPECT_TRUE(UPs_Wizard::VBP_ModuleLocked("", true));
     EXPECT_EQ(tp.project().vbComponents().item(2).name(), "Module2");
 }

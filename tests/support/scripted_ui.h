@@ -67,6 +67,8 @@ public:
     QDateTime clock{QDate(2026, 3, 14), QTime(9, 26, 53)};
     runtime::OsVersion version{2, 6, 1, 7601, "Service Pack 1"};
     std::map<std::string, std::string> environment;
+    std::string owner;         // the registered owner; none unless a test sets one
+    std::string organization;  // the registered organisation
     std::string clipboard;
     QImage clipboardImage;
     std::vector<int> pointerHistory;
@@ -103,6 +105,8 @@ public:
     int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
     QDateTime now() override { return clock; }
     std::string environ(std::string_view name) override;
+    std::string registeredOwner() override { return owner; }
+    std::string registeredOrganization() override { return organization; }
     runtime::OsVersion osVersion() override { return version; }
 
 private:

@@ -26,6 +26,10 @@ void Ini_Init(const std::string& path) {
     });
 }
 
+const std::string& Ini_Path() {
+    return iniPath;
+}
+
 void Ini_Kamro(const std::string& name) {
     runtime::guarded("UPs_Ini", "Ini_Kamro", [&](runtime::Guard&) { sectionPrefix = name + "_"; });
 }
@@ -82,10 +86,33 @@ std::string Ini_GetSection(const std::string& section) {
     return entries;
 }
 
+std::string Ini_GetWholeSection(const std::string& section) {
+    std::string entries;
+    runtime::guarded("UPs_Ini", "Ini_GetWholeSection", [&](runtime::Guard& g) {
+        entries = g([&] {
+            return runtime::readProfileSection(prefixed(section), iniPath,
+                                               runtime::kWholeProfileBuffer);
+        });
+    });
+    return entries;
+}
+
 void Ini_PutSection(const std::string& section, const std::string& entries) {
     runtime::guarded("UPs_Ini", "Ini_PutSection", [&](runtime::Guard& g) {
         g([&] { runtime::writeProfileSection(prefixed(section), entries, iniPath); });
     });
+}
+
+void Ini_DelSection(const std::string& section) {
+    runtime::guarded("UPs_Ini", "Ini_DelSection", [&](runtime::Guard& g) {
+        g([&] { runtime::deleteProfileSection(prefixed(section), iniPath); });
+    });
+}
+
+void Ini_WriteAtOnce(const std::function<void()>& writes) {
+    runtime::ProfileTransaction transaction(iniPath);
+    writes();
+    transaction.commit();
 }
 
 std::string String_VB2INI(const std::string& text) {

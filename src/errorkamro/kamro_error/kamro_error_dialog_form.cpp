@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "addin/settings/ups_ini.h"
 #include "errorkamro/kamro_error/kamro_error.h"
@@ -100,10 +101,31 @@ bool addDialogForm(runtime::Guard& g, vbide::VBProject& project) {
     return true;
 }
 
+namespace {
+DeferredFormDeletion* deferral = nullptr;
+}
+
 void removeDialogForm(runtime::Guard& g, vbide::VBProject& project, vbide::VBComponent& form) {
     std::string file = g([&] { return form.fileNames(1); });
     g([&] { project.vbComponents().remove(form); });
-    g([&] { UPs_DOS::DOS_Kill_OK(file); });
+    if (deferral) {
+        deferral->files_.push_back(file);
+    } else {
+        g([&] { UPs_DOS::DOS_Kill_OK(file); });
+    }
+}
+
+DeferredFormDeletion::DeferredFormDeletion() : previous_(std::exchange(deferral, this)) {}
+
+DeferredFormDeletion::~DeferredFormDeletion() {
+    deferral = previous_;
+}
+
+std::vector<std::string> DeferredFormDeletion::deleteFiles() {
+    std::vector<std::string> kept;
+    for (const std::string& file : std::exchange(files_, {}))
+        if (!UPs_DOS::DOS_Kill_OK(file)) kept.push_back(file);
+    return kept;
 }
 
 }  // namespace Kamro_Error

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "runtime/ansi.h"
 #include "runtime/paths.h"
@@ -99,9 +100,34 @@ void save(const std::string& path, const IniDocument& document, bool createFolde
     replaceFile(path, document.bytes());
 }
 
+// The file of the transaction going on, and its text with the writes so far.
+struct PendingFile {
+    std::string path;
+    bool createFolder = false;
+    IniDocument document;
+    bool changed = false;
+};
+std::optional<PendingFile>& pending() {
+    static std::optional<PendingFile> file;
+    return file;
+}
+
+PendingFile* pendingFor(const std::string& path) {
+    return pending() && pending()->path == path ? &*pending() : nullptr;
+}
+
+IniDocument read(const std::string& path) {
+    if (PendingFile* file = pendingFor(path)) return file->document;
+    return load(path);
+}
+
 // Loads the file, lets edit change it and writes it back if edit says it did.
 void editFile(std::string_view file, const std::function<bool(IniDocument&)>& edit) {
     std::string path = resolve(file);
+    if (PendingFile* gathering = pendingFor(path)) {
+        if (edit(gathering->document)) gathering->changed = true;
+        return;
+    }
     IniDocument document = load(path);
     if (edit(document)) save(path, document, isBareName(file));
 }
@@ -120,7 +146,7 @@ std::string_view upToNul(std::string_view text) {
 std::string readProfileString(std::string_view section, std::string_view key,
                               std::string_view defaultValue, std::string_view file,
                               int bufferSize) {
-    auto value = load(resolve(file)).value(section, key);
+    auto value = read(resolve(file)).value(section, key);
     return fitBuffer(upToNul(value ? *value : defaultValue), bufferSize - 1);
 }
 
@@ -136,7 +162,7 @@ std::int32_t readProfileInt(std::string_view section, std::string_view key,
 
 std::string readProfileSection(std::string_view section, std::string_view file, int bufferSize) {
     std::string text;
-    for (const std::string& entry : load(resolve(file)).entries(section)) {
+    for (const std::string& entry : read(resolve(file)).entries(section)) {
         std::string_view kept = upToNul(entry);
         if (!kept.empty()) text.append(kept).push_back('\0');
     }
@@ -186,6 +212,23 @@ bool deleteProfileSection(std::string_view section, std::string_view file) {
     editFile(file,
              [&](IniDocument& document) { return removed = document.removeSection(section); });
     return removed;
+}
+
+ProfileTransaction::ProfileTransaction(std::string_view file) {
+    if (pending()) throw VbError(vberr::InvalidCall);
+    std::string path = resolve(file);
+    pending() = PendingFile{path, isBareName(file), load(path)};
+}
+
+ProfileTransaction::~ProfileTransaction() {
+    pending().reset();
+}
+
+void ProfileTransaction::commit() {
+    if (!pending()) return;
+    PendingFile file = std::move(*pending());
+    pending().reset();
+    if (file.changed) save(file.path, file.document, file.createFolder);
 }
 
 }  // namespace runtime

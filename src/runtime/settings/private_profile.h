@@ -48,4 +48,17 @@ void writeProfileSection(std::string_view section, std::string_view entries, std
 bool deleteProfileKey(std::string_view section, std::string_view key, std::string_view file);
 bool deleteProfileSection(std::string_view section, std::string_view file);
 
+// Gathers the writes to one file while it lives: reads of that file see them, and
+// commit replaces the file once, so that all of them reach it or, when the file
+// cannot be written, none. Without commit nothing is written. One at a time.
+class ProfileTransaction {
+public:
+    explicit ProfileTransaction(std::string_view file);
+    ~ProfileTransaction();
+    ProfileTransaction(const ProfileTransaction&) = delete;
+    ProfileTransaction& operator=(const ProfileTransaction&) = delete;
+
+    void commit();
+};
+
 }  // namespace runtime

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "runtime/ansi.h"
+#include "runtime/command_run.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "runtime/window_registry.h"
@@ -149,6 +150,7 @@ CodeView::CodeView(model::ModuleCode& module, QWidget* parent)
     connect(editor_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!syncing_) writePaneState();
     });
+    connect(&runtime::commandRuns(), &runtime::CommandRuns::ended, this, &CodeView::commandEnded);
     module_.component().ide().addListener(*this);
     showPaneState();
     showCurrentProcedure();
@@ -191,6 +193,7 @@ void CodeView::showLineChange(int firstLine, int removedCount, int insertedCount
     int left = editor_->horizontalScrollBar()->value();
 
     QTextCursor cursor(&document);
+    beginUndoStep(cursor);
     if (count == 0 || wasEmpty) {
         cursor.select(QTextCursor::Document);
         cursor.insertText(inserted);
@@ -217,10 +220,30 @@ void CodeView::showLineChange(int firstLine, int removedCount, int insertedCount
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QLatin1Char('\n') + inserted);
     }
+    cursor.endEditBlock();
     blockCount_ = document.blockCount();
     editor_->verticalScrollBar()->setValue(top);
     editor_->horizontalScrollBar()->setValue(left);
     writePaneState();
+}
+
+// The changes of one command join the undo step its first change began; a change
+// outside a command is a step of its own.
+void CodeView::beginUndoStep(QTextCursor& cursor) {
+    quint64 run = runtime::commandRuns().current();
+    if (run != 0 && run == undoRun_) {
+        cursor.joinPreviousEditBlock();
+    } else {
+        cursor.beginEditBlock();
+    }
+    undoRun_ = run;
+}
+
+// After a command that changed the active code window, typing goes on there.
+void CodeView::commandEnded(quint64 run) {
+    if (run != undoRun_ || module_.component().ide().activeCodePane() != &pane()) return;
+    editor_->activateWindow();
+    editor_->setFocus(Qt::OtherFocusReason);
 }
 
 void CodeView::showPaneState() {

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
+class QTextCursor;
 
 namespace vbide::model {
 class ModuleCode;
@@ -26,7 +27,9 @@ class ListOnOpen;
 // line, so hidden member attributes stay with their lines; lines an add-in inserts,
 // deletes or replaces show at once, with the caret kept on its text and the top
 // line kept. Selection, top line and the number of visible lines go to the pane,
-// and what an add-in sets there shows in the editor.
+// and what an add-in sets there shows in the editor. What one command of an add-in
+// changes is one step of the editor's undo, and the editor has the keyboard focus again
+// when the command is over.
 //
 // The object box holds "(General)" and the objects of the code (the form, its
 // controls); the procedure box the events of the chosen object (those with a
@@ -55,6 +58,8 @@ private:
     model::Pane& pane();
     void loadText();
     void showLineChange(int firstLine, int removedCount, int insertedCount);
+    void beginUndoStep(QTextCursor& cursor);
+    void commandEnded(quint64 run);
     void showPaneState();
     void writeEdit(int position, int added);
     void writeLines(int firstLine, const std::vector<std::string>& oldLines,
@@ -82,6 +87,8 @@ private:
     bool syncing_ = false;
     int blockCount_ = 1;
     int caretLine_ = 0;
+    // The add-in command whose changes the last undo step holds; 0 for none.
+    quint64 undoRun_ = 0;
     QTimer procedureLater_;
 };
 

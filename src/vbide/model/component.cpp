@@ -245,7 +245,11 @@ bool Component::canBeChanged() const {
 }
 
 void Component::setName(std::string_view name) {
-    if (!canBeChanged()) throw VbError(vberr::PathFileAccess);
+    if (!canBeChanged()) {
+        // The description names the file and the reason, as VB text.
+        std::string why = isEditable() ? whyNotWritable(path_) : "the file is kept as it was read";
+        throw VbError(vberr::PathFileAccess, runtime::pathText(path_) + ": " + why);
+    }
     if (!isValidName(name)) throw VbError(vberr::InvalidPropertyValue);
     if (name == name_) return;
     Component* other = project_.find(name);

@@ -69,12 +69,19 @@ Variant ControlPropertyHost::readStored(std::string_view name) const {
 }
 
 // VB5 form files keep only the client area; forms of VB4 also store the outer size.
+// Only for a class that knows its client area, whose values are then numbers.
 bool ControlPropertyHost::derivesOuterSize() const {
-    return !control_.parent() && !control_.lineValue("Width") && control_.lineValue("ClientWidth");
+    return !control_.parent() && infoOf("ClientWidth") && !control_.lineValue("Width") &&
+           control_.lineValue("ClientWidth");
+}
+
+// 1, twips, for a class without a ScaleMode (an MDI form).
+int ControlPropertyHost::scaleMode() const {
+    return infoOf("ScaleMode") ? readStored("ScaleMode").toInteger() : 1;
 }
 
 double ControlPropertyHost::twipsPerScaleUnit(bool vertical) const {
-    switch (readStored("ScaleMode").toInteger()) {
+    switch (scaleMode()) {
         case 2:
             return 20;
         case 3:
@@ -246,7 +253,7 @@ void ControlPropertyHost::writeOuterSize(std::string_view name, const Variant& v
     // A resized form keeps its scale in step unless the scale is the user's own.
     std::string_view scale = vertical ? "ScaleHeight" : "ScaleWidth";
     bool resized = sameName(client, "ClientWidth") || sameName(client, "ClientHeight");
-    if (resized && control_.lineValue(scale) && readStored("ScaleMode").toInteger() != 0) {
+    if (resized && control_.lineValue(scale) && scaleMode() != 0) {
         writeLine(scale, Variant(static_cast<float>(twips / twipsPerScaleUnit(vertical))));
     }
     if (control_.designer()) control_.designer()->propertyChanged(control_, propertyName(name));

@@ -31,6 +31,7 @@ private:
     const PropertyInfo* infoOf(std::string_view name) const;
     Variant readStored(std::string_view name) const;
     bool derivesOuterSize() const;
+    int scaleMode() const;
     double twipsPerScaleUnit(bool vertical) const;
     void writeName(const Variant& value);
     void writeIndex(const Variant& value);

@@ -29,6 +29,11 @@ std::string besidePath(const std::string& path) {
     return path + ".vbide-new";
 }
 
+// Where a file being replaced is kept until the whole save is done.
+std::string keptPath(const std::string& path) {
+    return path + ".vbide-old";
+}
+
 // What the system said about the call that failed last.
 std::string systemReason() {
     return std::generic_category().message(errno);
@@ -211,7 +216,18 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
 }
 
 bool fileIsWritable(const std::string& path) {
-    return isWritable(QFileInfo(qtPath(path)));
+    return whyNotWritable(path).empty();
+}
+
+std::string whyNotWritable(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return systemReason();
+    // The file's own mark counts whoever runs the program.
+    if (!(status.st_mode & S_IWUSR)) return "the file is read-only";
+    // Someone else's file, a read-only mount: the system says which.
+    // Checked as the program acts, not as the user who started it.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return systemReason();
+    return {};
 }
 
 std::string writeFileAtomically(const std::string& path, std::string_view bytes) {
@@ -230,24 +246,79 @@ std::string DurableWrites::stage(const std::string& path, std::string_view bytes
     return failure;
 }
 
-std::map<std::string, std::string> DurableWrites::commit() {
+namespace {
+
+// A second name for the file, so that it can be put back; a copy where the file system
+// has no links. "" when done, else the system's reason.
+std::string keep(const std::string& path) {
+    std::string kept = keptPath(path);
+    // Left by a save that was cut short.
+    std::remove(kept.c_str());
+    if (::link(path.c_str(), kept.c_str()) == 0) return {};
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV && errno != EMLINK)
+        return systemReason();
+    std::error_code error;
+    std::filesystem::copy_file(path, kept, error);
+    return error ? error.message() : std::string();
+}
+
+// The replaced targets before the one that failed get their old files back; a target
+// that had none goes again.
+void putBack(const std::vector<std::string>& replaced, const std::vector<bool>& kept) {
+    for (std::size_t i = 0; i < replaced.size(); ++i) {
+        const std::string& path = replaced[i];
+        if (kept[i]) {
+            std::rename(keptPath(path).c_str(), path.c_str());
+        } else {
+            std::remove(path.c_str());
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<WriteFailure> DurableWrites::commit() {
     std::vector<std::string> staged = std::exchange(staged_, {});
+    std::vector<bool> kept(staged.size(), false);
+    auto dropBeside = [&](std::size_t from) {
+        for (std::size_t i = from; i < staged.size(); ++i)
+            std::remove(besidePath(staged[i]).c_str());
+    };
+    auto dropKept = [&] {
+        for (std::size_t i = 0; i < staged.size(); ++i)
+            if (kept[i]) std::remove(keptPath(staged[i]).c_str());
+    };
     std::vector<std::string> besides;
     for (const std::string& path : staged)
         besides.push_back(besidePath(path));
-    std::map<std::string, std::string> failures;
     if (std::string failure = syncFileSystems(besides); !failure.empty()) {
         // Replacing a file with bytes that may not be on the disk could lose both.
-        for (const std::string& path : staged) {
-            std::remove(besidePath(path).c_str());
-            failures[path] = "the new bytes cannot be put on the disk: " + failure;
+        dropBeside(0);
+        return WriteFailure{staged.front(), "the new bytes cannot be put on the disk: " + failure};
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        struct stat status {};
+        if (::stat(staged[i].c_str(), &status) != 0) continue;
+        if (std::string failure = keep(staged[i]); !failure.empty()) {
+            dropBeside(0);
+            dropKept();
+            return WriteFailure{staged[i],
+                                "the file cannot be kept until the save is done: " + failure};
         }
-        return failures;
+        kept[i] = true;
     }
-    for (const std::string& path : staged) {
-        if (std::string failure = renameOver(path); !failure.empty()) failures[path] = failure;
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (std::rename(besidePath(staged[i]).c_str(), staged[i].c_str()) == 0) continue;
+        std::string reason = systemReason();
+        putBack({staged.begin(), staged.begin() + static_cast<std::ptrdiff_t>(i)}, kept);
+        dropBeside(i);
+        dropKept();
+        return WriteFailure{staged[i], "the file cannot be replaced: " + reason};
     }
-    return failures;
+    // The new names on the disk before the old files go.
+    syncFileSystems(staged);
+    dropKept();
+    return std::nullopt;
 }
 
 }  // namespace vbide::model

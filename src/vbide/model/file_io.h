@@ -2,7 +2,6 @@
 
 #include <compare>
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,10 +46,18 @@ std::optional<FileIdentity> fileIdentity(const std::string& path);
 // the reason, in the system's words where the system gave one.
 std::string writeFileAtomically(const std::string& path, std::string_view bytes);
 
-// The files of one save. Each is written beside its target; then all of them are put
-// on the disk with one wait, and only then is each renamed over its target. So nobody
-// ever sees half a file, a crash leaves every file old or new, and a save of many
-// files waits for the disk once instead of once a file.
+// Why a set of writes failed: the file that failed and the reason.
+struct WriteFailure {
+    std::string path;
+    std::string reason;
+};
+
+// The files of one save, changed all together or not at all. Each is written beside
+// its target; then all of them are put on the disk with one wait; then each target is
+// kept under a second name (a link, no copy where the file system allows) and
+// replaced. When a replacement fails, the targets already replaced get their old files
+// back. Nobody ever sees half a file, and a save of many files waits for the disk
+// twice instead of once a file.
 class DurableWrites {
 public:
     DurableWrites() = default;
@@ -62,8 +69,8 @@ public:
     // "" when the bytes wait beside path, else the reason (a read-only file is not
     // replaced).
     std::string stage(const std::string& path, std::string_view bytes);
-    // Replaces every staged file; the reason for each path that could not be replaced.
-    std::map<std::string, std::string> commit();
+    // Replaces every staged file, or none of them.
+    std::optional<WriteFailure> commit();
 
 private:
     std::vector<std::string> staged_;  // the targets
@@ -71,5 +78,8 @@ private:
 
 // The file may be changed: it is not marked read-only.
 bool fileIsWritable(const std::string& path);
+// Why the file may not be changed, in the system's words where the system gave a
+// reason; "" when it may.
+std::string whyNotWritable(const std::string& path);
 
 }  // namespace vbide::model

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "runtime/paths.h"
 #include "runtime/vb_error.h"
@@ -25,6 +26,20 @@ VBProject& ProjectCollection::item(int index) {
     if (index < 1 || index > count()) throw VbError(vberr::SubscriptOutOfRange);
     return *projects_[static_cast<std::size_t>(index - 1)];
 }
+
+namespace {
+
+// A VB3 project file names its forms and modules without saying what they are, and they
+// are of VB3's own syntax: read as a project of today it would be an empty one. The name
+// alone does not tell: a project of today may be saved as .mak too, and then has its Type.
+bool isVb3Project(const std::string& path) {
+    if (vb::UCase(fs::path(path).extension().string()) != ".MAK") return false;
+    std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes) return false;
+    return !bytes->starts_with("Type=") && bytes->find("\nType=") == std::string::npos;
+}
+
+}  // namespace
 
 Ide::Ide() = default;
 
@@ -77,9 +92,7 @@ LoadProblems Ide::open(const std::string& path) {
 }
 
 Project& Ide::openProject(const std::string& path, LoadProblems& problems) {
-    // A VB3 project file names its forms and modules without saying what they are, and
-    // they are of VB3's own syntax: read as a project of today it would be an empty one.
-    if (vb::UCase(fs::path(path).extension().string()) == ".MAK") {
+    if (isVb3Project(path)) {
         throw VbError(vberr::InvalidFileFormat,
                       "it is a Visual Basic 3 project; VB3 projects are not supported (save it "
                       "as a .vbp project with Visual Basic 4 or later first)");

@@ -184,8 +184,9 @@ int ModuleCode::createEventProc(std::string_view procName, std::string_view para
 }
 
 void ModuleCode::changed(int firstLine, int removedCount, int insertedCount, bool changesFile) {
-    pane_->linesChanged();
+    bool paneMoved = pane_->linesChanged(firstLine, removedCount, insertedCount);
     component_.codeChanged(firstLine, removedCount, insertedCount, changesFile);
+    if (paneMoved) pane_->changed();
 }
 
 }  // namespace vbide::model

@@ -61,16 +61,24 @@ void Pane::setCountOfVisibleLines(int count) {
     changed();
 }
 
-void Pane::linesChanged() {
+bool Pane::linesChanged(int firstLine, int removedCount, int insertedCount) {
     int last = lastLine();
+    auto follow = [&](int line) {
+        if (line >= firstLine + removedCount) {
+            line += insertedCount - removedCount;
+        } else if (line >= firstLine + insertedCount) {
+            line = std::max(firstLine, firstLine + insertedCount - 1);  // its line went
+        }
+        return std::clamp(line, 1, last);
+    };
     Selection clamped = selection_;
-    clamped.startLine = std::min(clamped.startLine, last);
-    clamped.endLine = std::min(clamped.endLine, last);
+    clamped.startLine = follow(clamped.startLine);
+    clamped.endLine = follow(clamped.endLine);
     int top = std::min(topLine_, last);
-    if (clamped == selection_ && top == topLine_) return;
+    if (clamped == selection_ && top == topLine_) return false;
     selection_ = clamped;
     topLine_ = top;
-    changed();
+    return true;
 }
 
 }  // namespace vbide::model

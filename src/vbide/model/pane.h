@@ -27,12 +27,16 @@ public:
 
     IdeWindow& codeWindow() { return window_; }
     void setCountOfVisibleLines(int count);
-    // Keeps selection and top line inside the module after an edit.
-    void linesChanged();
+    // After lines from firstLine on changed (removedCount went, insertedCount came): the
+    // selection stays on its text, as an editor's caret does, and the selection and the
+    // top line stay inside the module. True when they moved; the module tells the views
+    // once they have the new lines (changed()).
+    bool linesChanged(int firstLine, int removedCount, int insertedCount);
+    // Tells the views that selection or top line moved.
+    void changed();
 
 private:
     int lastLine() const;
-    void changed();
 
     ModuleCode& module_;
     IdeWindow window_;

@@ -280,15 +280,25 @@ LoadProblems Project::save() {
             fileChanged_ = false;
         });
     }
-    std::map<std::string, std::string> failures = writes.commit();
-    for (auto& [path, saved] : onSaved) {
-        auto failure = failures.find(path);
-        if (failure == failures.end()) {
-            saved();
-        } else {
-            problems.push_back({path, 0, "not saved: " + failure->second});
+    // The save changes all of its files or none: a project half old and half new may
+    // no longer load.
+    auto notSavedWith = [&](std::string failed) {
+        for (const auto& [path, saved] : onSaved) {
+            if (path != failed)
+                problems.push_back({path, 0, "not saved, as " + failed + " could not be"});
         }
+    };
+    if (!problems.empty()) {
+        notSavedWith(problems.front().file);
+        return problems;
     }
+    if (auto failure = writes.commit()) {
+        problems.push_back({failure->path, 0, "not saved: " + failure->reason});
+        notSavedWith(failure->path);
+        return problems;
+    }
+    for (auto& [path, saved] : onSaved)
+        saved();
     return problems;
 }
 

@@ -90,11 +90,12 @@ Variant numberOf(std::string_view text) {
     return Variant(std::string(text));
 }
 
-// The values a numeric kind holds: VB keeps Integers in 16 bits; Longs, colours and
-// enumerations in 32; and the Singles of a form are lengths in twips or scale units,
-// which the screen counts in Longs.
+// The values a numeric kind holds: VB keeps Integers and enumerations in 16 bits;
+// Longs and colours in 32; and the Singles of a form are lengths in twips or scale
+// units, which the screen counts in Longs.
 bool inRange(double value, PropertyKind kind) {
-    if (kind == PropertyKind::Integer) return value >= INT16_MIN && value <= INT16_MAX;
+    if (kind == PropertyKind::Integer || kind == PropertyKind::Enum)
+        return value >= INT16_MIN && value <= INT16_MAX;
     return value >= INT32_MIN && value <= INT32_MAX;
 }
 
@@ -135,10 +136,7 @@ std::optional<Variant> readValue(std::string_view text, const PropertyInfo& info
     if (!inRange(*read, info.kind)) return fails(ValueFault::OutOfRange);
     switch (info.kind) {
         case PropertyKind::Integer:
-            return Variant(static_cast<std::int16_t>(*read));
         case PropertyKind::Enum:
-            if (*read < INT16_MIN || *read > INT16_MAX)
-                return Variant(static_cast<std::int32_t>(*read));
             return Variant(static_cast<std::int16_t>(*read));
         case PropertyKind::Single:
             return Variant(static_cast<float>(*read));

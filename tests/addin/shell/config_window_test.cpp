@@ -59,17 +59,6 @@ TEST_F(ConfigWindowTest, UntickingSwitchKamroHidesItsButtonAtOnceAndAfterReconne
     EXPECT_EQ(vbkamro_registry::visibleButtons(), 1048575);
 }
 
-TEST_F(ConfigWindowTest, SettingsButtonsSayTheirWindowIsNotThereYet) {
-    connect();
-    const std::pair<int, const char*> rows[] = {
-        {3, "CommentKamro"}, {4, "CodeKamro"}, {6, "SwitchKamro"}};
-    for (const auto& [row, tool] : rows) {
-        ui.expectMessage(std::string("The settings window of ") + tool +
-                         " is not available in this build yet.");
-        config().cmd_Config[row]->click();
-    }
-}
-
 TEST_F(ConfigWindowTest, SettingsButtonOpensTheToolsWindow) {
     connect();
     int opened = 0;

@@ -219,8 +219,8 @@ TEST_F(AddInTest, ButtonsRunTheirTools) {
 TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
     connect();
     const std::pair<int, const char*> cases[] = {
-        {2, "RemKamro"},    {3, "CommentKamro"},   {4, "CodeKamro"},  {5, "KeyKamro"},
-        {6, "SwitchKamro"}, {8, "FormPrintKamro"}, {12, "MenuKamro"},
+        {8, "FormPrintKamro"},
+        {12, "MenuKamro"},
     };
     for (const auto& [number, tool] : cases) {
         ui.expectMessage(std::string(tool) + " is not available in this build yet.");

@@ -35,7 +35,9 @@ TEST_F(ErrorKamroTest, ALockedModuleAsksWhetherToGoOn) {
     load();
     ::chmod(tp.path("Module1.bas").c_str(), 0444);
     ui.expectMessage(
-        "At least one module in current project cannot be modified (locked by SourceSafe etc.)");
+        "At least one module in current project cannot be modified (locked by SourceSafe "
+        "etc.)\r\n\r\n" +
+        tp.path("Module1.bas") + ": the file is read-only");
     ui.expectMessage("Would you like to modify the project ?", runtime::vbNo);
     ErrorKamro();
     EXPECT_FALSE(runtime::Forms::isLoaded<frmErrorKamro>());

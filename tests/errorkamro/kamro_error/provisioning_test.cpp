@@ -86,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"UpperCase", "Demo.VBP", "", "Demo_ErrKamroDialog.frm"},
                       NameCase{"LowerCase", "demo.vbp", "", "demo_ErrKamroDialog.frm"},
                       NameCase{"NewName", "Demo.vbp", "Dialog.frm", "Dialog.frm"},
-                      NameCase{"NewNameWithAnyExtension", "Demo.mak", "Dialog.frm", "Dialog.frm"}),
+                      NameCase{"NewNameWithAnyExtension", "Demo.prj", "Dialog.frm", "Dialog.frm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Provisioning, AnotherExtensionGetsNoCopy) {
-    open("Demo.mak");
-    ui.expectMessage("Unknown extension of project file '" + tp.path("Demo.mak") + "' !");
+    open("Demo.prj");
+    ui.expectMessage("Unknown extension of project file '" + tp.path("Demo.prj") + "' !");
     EXPECT_EQ(insertEverything(), -1);
     EXPECT_FALSE(hasDialog());
     EXPECT_TRUE(moduleUnchanged());

@@ -131,6 +131,13 @@ const std::vector<BadFile> kBadFiles = {
       {19, "Width = 3E+09 is out of range"},
       {20, "WhatsThisHelpID = 1E+999 is out of range"}},
      true},
+    {"form of an unknown class whose client area is no number",
+     "Gauge.frm",
+     "Form=Gauge.frm",
+     crlfLines({"VERSION 5.00", "Begin VB.UserConsrol Gauge ", "   ClientWidth     =   x1200",
+                "End", "Attribute VB_Name = \"Gauge\"", "Option Explicit"}),
+     {{2, "unknown control class VB.UserConsrol"}},
+     true},
     {"form file that is a module",
      "Module.frm",
      "Form=Module.frm",
@@ -248,13 +255,17 @@ TEST(BadInputProjects, ValuesOutOfRangeReadAsTheirDefault) {
     TestProject tp;
     tp.file("Huge.frm",
             crlfLines({"VERSION 5.00", "Begin VB.Form Huge ", "   ClientHeight    =   nan",
-                       "   ClientWidth     =   2147483647", "   Begin VB.Label lblHuge ",
-                       "      Height          =   3E+09", "      Left            =   \"4815\"",
-                       "      Width           =   1E+38", "   End", "End",
-                       "Attribute VB_Name = \"Huge\""}))
+                       "   ClientWidth     =   2147483647", "   BorderStyle     =   99999",
+                       "   Begin VB.Label lblHuge ", "      Height          =   3E+09",
+                       "      Left            =   \"4815\"", "      Width           =   1E+38",
+                       "   End", "End", "Attribute VB_Name = \"Huge\""}))
         .projectLine("Form=Huge.frm")
+        .file("Mdi.frm",
+              crlfLines({"VERSION 5.00", "Begin VB.MDIForm Mdi ", "   ClientWidth     =   3000",
+                         "   ScaleMode       =   twips", "End", "Attribute VB_Name = \"Mdi\""}))
+        .projectLine("Form=Mdi.frm")
         .load();
-    ASSERT_EQ(tp.problems().size(), 4u);
+    ASSERT_EQ(tp.problems().size(), 5u);
     EXPECT_EQ(tp.problems()[0].text(),
               tp.path("Huge.frm") +
                   "(3): ClientHeight = nan is out of range; the line is kept as it is, and 0 "
@@ -266,6 +277,10 @@ TEST(BadInputProjects, ValuesOutOfRangeReadAsTheirDefault) {
     vbide::VBControl& label = form.designer()->vbControls().item("lblHuge");
     for (const char* name : {"Height", "Left", "Width"})
         EXPECT_EQ(label.properties().item(name).value().toDouble(), 0) << name;
+    // An MDI form has no scale mode of its own: whatever its file says, it is twips.
+    EXPECT_EQ(
+        tp.project().vbComponents().item("Mdi").properties().item("ScaleWidth").value().toDouble(),
+        3000);
 }
 
 // Devices and FIFOs could be read for ever or block for ever, and a file beyond the

@@ -174,13 +174,15 @@ TEST(Projects, AReadOnlyFileLocksItsComponentAndIsNeverWritten) {
 
     locked.codeModule()->insertLines(1, "' changed in memory");
     tp.project().vbComponents().item("Module2").codeModule()->insertLines(1, "' saved");
+    // A save changes all of its files or none.
     vbide::model::LoadProblems problems = tp.project().save();
-    ASSERT_EQ(problems.size(), 1u);
+    ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].file, tp.path("Module1.bas"));
+    EXPECT_EQ(problems[1].file, tp.path("Module2.bas"));
     EXPECT_TRUE(fileHasBytes(tp.path("Module1.bas"),
                              crlfLines({"Attribute VB_Name = \"Module1\"", "Option Explicit"})));
-    EXPECT_TRUE(fileHasBytes(tp.path("Module2.bas"), crlfLines({"Attribute VB_Name = \"Module2\"",
-                                                                "' saved", "Option Explicit"})));
+    EXPECT_TRUE(fileHasBytes(tp.path("Module2.bas"),
+                             crlfLines({"Attribute VB_Name = \"Module2\"", "Option Explicit"})));
     EXPECT_EQ(QDir(QString::fromStdString(tp.folder())).entryList(QDir::Files).size(), 3)
         << "no file is left beside the saved ones";
 }
