@@ -15,6 +15,7 @@
 #include "runtime/forms.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
+#include "tabindex/tabindex_entry.h"
 #include "templates/templates_entry.h"
 
 namespace command_table {
@@ -59,8 +60,8 @@ std::array<Command, kButtonCount>& table() {
          Kamro_Switch::showSettingsWindow},
         {"SourcePrintKamro", "", 9000, {}, Kamro_PrintSource::SourcePrintKamro, {}},
         {"FormPrintKamro", "", 10000, {}, Kamro_PrintForm::FormPrintKamro, {}},
-        {"TabKamro", "", 7000, {}, notInThisBuild("TabKamro"), {}},
-        {"IndexKamro", "", 8000, {}, notInThisBuild("IndexKamro"), {}},
+        {"TabKamro", "", 7000, {}, Kamro_TabIndex::TabKamro, {}},
+        {"IndexKamro", "", 8000, {}, Kamro_TabIndex::IndexKamro, {}},
         {"ErrorKamro", "", 11000, {}, Kamro_Error::ErrorKamro, Kamro_Error::showSettingsWindow},
         {"MenuKamro", "", 12000, {}, Kamro_Menue_UPs2::MenueKamro, {}},
     }};

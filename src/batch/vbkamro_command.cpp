@@ -6,6 +6,7 @@
 #include "batch/menu_command.h"
 #include "batch/print_command.h"
 #include "batch/print_form_command.h"
+#include "batch/taborder_command.h"
 
 namespace vbkamro {
 
@@ -52,6 +53,13 @@ std::optional<int> menu(const std::vector<std::string>& args, const std::string&
     return code;
 }
 
+std::optional<int> tabOrder(const std::vector<std::string>& args, const std::string&,
+                            std::ostream& out, std::ostream& err, std::string& error) {
+    auto options = parseTabOrderArguments(args, error);
+    if (!options) return std::nullopt;
+    return runTabOrder(*options, out, err);
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"errorkamro",
      "vbkamro errorkamro (--insert | --remove) [--lines] [--handlers] [--callstack]\n"
@@ -67,6 +75,7 @@ constexpr Subcommand kSubcommands[] = {
      "       vbkamro menu check FORM.frm...\n"
      "       vbkamro menu copy --from SOURCE.frm --to TARGET.frm [--replace]\n",
      menu},
+    {"taborder", "vbkamro taborder --sort (down|right) [--form NAME]... PROJECT.vbp\n", tabOrder},
 };
 
 void printUsage(std::ostream& err) {

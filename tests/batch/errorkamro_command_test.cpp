@@ -346,7 +346,9 @@ TEST_P(Usage, IsShownForArgumentsThatMakeNoCommand) {
         "       vbkamro print form [--form NAME]... -o OUT.pdf PROJECT.vbp\n"
         "       vbkamro menu show FORM.frm\n"
         "       vbkamro menu check FORM.frm...\n"
-        "       vbkamro menu copy --from SOURCE.frm --to TARGET.frm [--replace]\n";
+        "       vbkamro menu copy --from SOURCE.frm --to TARGET.frm [--replace]\n"
+
+        "       vbkamro taborder --sort (down|right) [--form NAME]... PROJECT.vbp\n";
     EXPECT_EQ(result.err, GetParam().reason.empty()
                               ? everyUsage
                               : "vbkamro: " + GetParam().reason + "\n" + usage);

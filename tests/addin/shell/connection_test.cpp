@@ -216,18 +216,6 @@ TEST_F(AddInTest, ButtonsRunTheirTools) {
     EXPECT_FALSE(vbp_AddIn::BusyFlag);
 }
 
-TEST_F(AddInTest, ToolsNotInThisBuildSaySo) {
-    connect();
-    const std::pair<int, const char*> cases[] = {
-        {9, "TabKamro"},
-        {10, "IndexKamro"},
-    };
-    for (const auto& [number, tool] : cases) {
-        ui.expectMessage(std::string(tool) + " is not available in this build yet.");
-        click(number);
-    }
-}
-
 TEST_F(AddInTest, ButtonTwelveShowsTheMenuEditor) {
     connect();
     ui.onModal([](QDialog& window) {
@@ -251,6 +239,17 @@ TEST_F(AddInTest, ButtonEightPrintsForms) {
     ui.expectMessage("Active project contains no forms!");
     click(8);
     EXPECT_EQ(ui.beeps, 1);
+    EXPECT_FALSE(vbp_AddIn::BusyFlag);
+}
+
+TEST_F(AddInTest, ButtonsNineAndTenNeedAFormDesigner) {
+    connect();
+    ide->selectComponent(nullptr);
+    for (int number : {9, 10}) {
+        ui.expectMessage("No active form module !");
+        click(number);
+    }
+    EXPECT_EQ(ui.beeps, 2);
     EXPECT_FALSE(vbp_AddIn::BusyFlag);
 }
 
