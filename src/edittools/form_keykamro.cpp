@@ -306,7 +306,7 @@ std::string Form_KeyKamro::Keys_Akt() {
             if (!keys.empty() && !keyText.empty()) several = true;
             keys += keyText;
         } catch (...) {
-            int number = runtime::describeCurrentException("Form_KeyKamro", "Keys_Akt", 0).number;
+            int number = runtime::describeCurrentException("Form_KeyKamro", "Keys_Akt").number;
             runtime::ui().msgBox("Keys_Akt-Error: " + vb::NumberText(number));
         }
     }

@@ -77,7 +77,7 @@ void RemKamro() {
         }
         pane->setSelection(selection);
     } catch (...) {
-        showError(runtime::describeCurrentException("Kamro_REM", "RemKamro", 0).number);
+        showError(runtime::describeCurrentException("Kamro_REM", "RemKamro").number);
     }
 }
 

@@ -214,7 +214,7 @@ void Wort_Tauschen() {
         int column = static_cast<int>(start);
         run.pane->setSelection({lineNumber, column, lineNumber, column});
     } catch (...) {
-        showWordError(runtime::describeCurrentException("Kamro_Switch", "Wort_Tauschen", 0).number);
+        showWordError(runtime::describeCurrentException("Kamro_Switch", "Wort_Tauschen").number);
     }
 }
 

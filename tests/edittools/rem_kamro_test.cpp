@@ -91,7 +91,7 @@ TEST_F(RemKamro, ALockedModuleStaysAsItIs) {
     open({"a = 1", "b = 2"});
     select(1, 1, 2, 6);
     lockModule();
-    ui.expectMessage("Module cannot be modified (locked by SourceSafe etc.)");
+    ui.expectMessage(lockedMessage());
 
     run(kRemKamro);
 

@@ -134,7 +134,7 @@ TEST_F(SwitchKamro, WithoutACodeWindowOrOnALockedModuleNothingChanges) {
     pane().show();
     select(1, 1, 1, 6);
     lockModule();
-    ui.expectMessage("Module cannot be modified (locked by SourceSafe etc.)");
+    ui.expectMessage(lockedMessage());
     run(kSwitchKamro);
     EXPECT_TRUE(moduleHasLines(module(), {"a = b"}));
 }

@@ -61,6 +61,12 @@ protected:
                               QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 
+    // What the lock test says about the module that lockModule made read-only.
+    std::string lockedMessage() {
+        return "Module cannot be modified (locked by SourceSafe etc.)\r\n\r\n" +
+               tp.path("Module1.bas") + ": the file is read-only";
+    }
+
     // Runs a command as its toolbar button does.
     void run(int command) { vbp_AddIn::AddIn_MenuHandler_All(static_cast<std::int16_t>(command)); }
 

@@ -153,6 +153,7 @@ TEST(TabIndexKamro, ALockedFormGetsOnlyTheLockTestsMessage) {
     ScopedVBInst vbInst(*run.ide);
     run.select();
     ::chmod(run.tp.path("Form1.frm").c_str(), 0444);
-    run.ui.expectMessage("Module cannot be modified (locked by SourceSafe etc.)");
+    run.ui.expectMessage("Module cannot be modified (locked by SourceSafe etc.)\r\n\r\n" +
+                         run.tp.path("Form1.frm") + ": the file is read-only");
     Kamro_TabIndex::TabIndexKamro(Kamro_TabIndex::kTabKamro);
 }

@@ -187,7 +187,7 @@ TEST_F(Templates, SettingsWithCrOnlyLineEndsAreReadLineByLine) {
 TEST_F(Templates, LockedModuleIsLeftAlone) {
     open({"Sub Main()", "End Sub"});
     lockModule();
-    ui.expectMessage("Module cannot be modified (locked by SourceSafe etc.)");
+    ui.expectMessage(lockedMessage());
 
     run(kCommentKamro);
 
