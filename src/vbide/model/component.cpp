@@ -164,10 +164,15 @@ std::unique_ptr<Component> Component::load(Project& project, ComponentType type,
         self.designerWindow_ = std::make_unique<IdeWindow>(
             self, WindowType::Designer, [&self] { return self.designerCaption(); });
         Properties& form = self.file_->form->properties();
-        // No screen holds a larger window.
+        // No screen holds a larger window; a damaged file may name a class without a size.
         auto pixels = [&](std::string_view property) {
-            double twips = form.item(property).value().toDouble();
-            return static_cast<int>(std::clamp(twips / kTwipsPerPixel, 0.0, 32767.0));
+            try {
+                double twips = form.item(property).value().toDouble();
+                return static_cast<int>(std::clamp(twips / kTwipsPerPixel, 0.0, 32767.0));
+            } catch (const VbError& error) {
+                if (error.number() != vberr::NoSuchMember) throw;
+                return 0;
+            }
         };
         self.project_.ide().placeNewWindow(*self.designerWindow_, pixels("Width") + 40,
                                            pixels("Height") + 60);
