@@ -5,6 +5,7 @@
 #include "runtime/vb_string.h"
 #include "vbide/model/control_collections.h"
 #include "vbide/model/control_properties.h"
+#include "vbide/model/form_designer.h"
 #include "vbide/model/property_format.h"
 #include "vbide/model/vb_syntax.h"
 
@@ -129,6 +130,7 @@ DesignerControl& DesignerControl::adopt(std::unique_ptr<DesignerControl> child) 
     }
     items_.insert(place, std::move(child));
     adopted.attach(designer_, this);
+    if (designer_) designer_->treeChanged();
     return adopted;
 }
 
@@ -138,6 +140,7 @@ std::unique_ptr<DesignerControl> DesignerControl::release(DesignerControl& child
         if (control && control->get() == &child) {
             std::unique_ptr<DesignerControl> released = std::move(*control);
             items_.erase(it);
+            if (designer_) designer_->treeChanged();
             return released;
         }
     }

@@ -38,9 +38,11 @@ FormDesigner::FormDesigner(Component& component, DesignerControl& root)
 FormDesigner::~FormDesigner() = default;
 
 std::vector<DesignerControl*> FormDesigner::allControls() const {
-    std::vector<DesignerControl*> all;
-    collect(root_, all);
-    return all;
+    if (!flat_) {
+        flat_.emplace();
+        collect(root_, *flat_);
+    }
+    return *flat_;
 }
 
 DesignerControl& FormDesigner::addControl(std::string_view progId, DesignerControl& container) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
 
     // Called by the controls when a property changed.
     void propertyChanged(DesignerControl& control, std::string_view property);
+    // Called by the controls when one was put into or taken out of another.
+    void treeChanged() { flat_.reset(); }
 
 private:
     Component& component_;
@@ -52,6 +55,9 @@ private:
     AllControls all_{*this};
     SelectedControls selected_{*this};
     std::vector<DesignerControl*> selection_;
+    // The tree in file order, walked once between changes: the object model's
+    // collections index into it, control by control.
+    mutable std::optional<std::vector<DesignerControl*>> flat_;
     // Removed controls stay alive, so that a reference a caller kept does no harm.
     std::vector<std::unique_ptr<DesignerControl>> removed_;
 };
