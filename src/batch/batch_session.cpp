@@ -41,4 +41,19 @@ vbide::model::Project* loadProject(vbide::model::Ide& ide, const std::string& pa
     return ide.projects().front().get();
 }
 
+bool takeProjectArgument(const std::string& arg, std::string_view optionPrefix,
+                         std::string& project, bool& projectGiven, std::string& error) {
+    if (arg.starts_with(optionPrefix)) {
+        error = "unknown option " + arg;
+        return false;
+    }
+    if (projectGiven) {
+        error = "more than one project file: " + arg;
+        return false;
+    }
+    project = arg;
+    projectGiven = true;
+    return true;
+}
+
 }  // namespace vbkamro

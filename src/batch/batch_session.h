@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "batch/batch_ui.h"
 
@@ -29,6 +30,11 @@ public:
 private:
     runtime::Ui& previousUi_;
 };
+
+// Takes an argument that is no option's value as the run's project file. False, with
+// the error, for an unknown option (it starts with optionPrefix) or a second project.
+bool takeProjectArgument(const std::string& arg, std::string_view optionPrefix,
+                         std::string& project, bool& projectGiven, std::string& error);
 
 // Loads the project file; its problems go to err. Nothing when it cannot be used.
 vbide::model::Project* loadProject(vbide::model::Ide& ide, const std::string& path,

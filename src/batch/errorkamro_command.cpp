@@ -176,15 +176,8 @@ std::optional<ErrorKamroOptions> parseErrorKamroArguments(const std::vector<std:
                 return std::nullopt;
             }
             options.modules.push_back(args[i]);
-        } else if (vb::StartsWith(arg, "--")) {
-            error = "unknown option " + arg;
+        } else if (!takeProjectArgument(arg, "--", options.project, projectGiven, error)) {
             return std::nullopt;
-        } else if (projectGiven) {
-            error = "more than one project file: " + arg;
-            return std::nullopt;
-        } else {
-            options.project = arg;
-            projectGiven = true;
         }
     }
     if (modes != 1) {

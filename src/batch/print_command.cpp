@@ -90,15 +90,8 @@ std::optional<PrintSourceOptions> parsePrintArguments(const std::vector<std::str
             (columns ? options.columns : options.frame) = value;
         } else if (arg == "-o" || arg == "--output") {
             options.output = args[++i];
-        } else if (vb::StartsWith(arg, "-")) {
-            error = "unknown option " + arg;
+        } else if (!takeProjectArgument(arg, "-", options.project, projectGiven, error)) {
             return std::nullopt;
-        } else if (projectGiven) {
-            error = "more than one project file: " + arg;
-            return std::nullopt;
-        } else {
-            options.project = arg;
-            projectGiven = true;
         }
     }
     if (options.output.empty()) {

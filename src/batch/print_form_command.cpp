@@ -71,15 +71,8 @@ std::optional<PrintFormOptions> parsePrintFormArguments(const std::vector<std::s
             options.forms.push_back(args[++i]);
         } else if (arg == "-o" || arg == "--output") {
             options.output = args[++i];
-        } else if (vb::StartsWith(arg, "-")) {
-            error = "unknown option " + arg;
+        } else if (!takeProjectArgument(arg, "-", options.project, projectGiven, error)) {
             return std::nullopt;
-        } else if (projectGiven) {
-            error = "more than one project file: " + arg;
-            return std::nullopt;
-        } else {
-            options.project = arg;
-            projectGiven = true;
         }
     }
     if (options.output.empty()) {

@@ -88,15 +88,8 @@ std::optional<TabOrderOptions> parseTabOrderArguments(const std::vector<std::str
             sortGiven = true;
         } else if (arg == "--form") {
             options.forms.push_back(args[++i]);
-        } else if (vb::StartsWith(arg, "-")) {
-            error = "unknown option " + arg;
+        } else if (!takeProjectArgument(arg, "-", options.project, projectGiven, error)) {
             return std::nullopt;
-        } else if (projectGiven) {
-            error = "more than one project file: " + arg;
-            return std::nullopt;
-        } else {
-            options.project = arg;
-            projectGiven = true;
         }
     }
     if (!sortGiven) {
