@@ -164,13 +164,13 @@ std::unique_ptr<Component> Component::load(Project& project, ComponentType type,
         self.designerWindow_ = std::make_unique<IdeWindow>(
             self, WindowType::Designer, [&self] { return self.designerCaption(); });
         Properties& form = self.file_->form->properties();
-        // No screen holds a larger window; a damaged file may name a class without a size.
+        // No screen holds a larger window. Where a damaged file gives the form no size
+        // (a class without one, a value that is no number), the window starts small.
         auto pixels = [&](std::string_view property) {
             try {
                 double twips = form.item(property).value().toDouble();
                 return static_cast<int>(std::clamp(twips / kTwipsPerPixel, 0.0, 32767.0));
-            } catch (const VbError& error) {
-                if (error.number() != vberr::NoSuchMember) throw;
+            } catch (const VbError&) {
                 return 0;
             }
         };
