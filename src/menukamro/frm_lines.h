@@ -26,4 +26,11 @@ inline bool closesBlock(std::string_view trimmed) {
     return trimmed.starts_with("End");
 }
 
+// A trimmed line that opens a menu block, depth being the block depth it opens (the form's
+// own block is depth 1). The form itself is never one of its menus, whatever class its
+// Begin line names: taking it for one would replace the whole form with a menu.
+inline bool opensMenu(std::string_view trimmed, std::string_view menuPrefix, int depth) {
+    return depth > 1 && trimmed.starts_with(menuPrefix);
+}
+
 }  // namespace Kamro_Menue_UPs1

@@ -82,7 +82,7 @@ MenuScan scanMenuText(std::string_view text, MenuList& list, std::int16_t& count
         std::string_view line = vb::TrimView(lines[n].text);
         if (opensBlock(line)) {
             ++depth;
-            if (firstMenuDepth == 0 && line.starts_with(prefix)) firstMenuDepth = depth;
+            if (firstMenuDepth == 0 && opensMenu(line, prefix, depth)) firstMenuDepth = depth;
         } else if (closesBlock(line)) {
             if (depth == 1) {
                 scan.formClosed = true;
@@ -93,7 +93,7 @@ MenuScan scanMenuText(std::string_view text, MenuList& list, std::int16_t& count
             continue;
         }
         if (firstMenuDepth == 0) continue;
-        if (line.starts_with(prefix)) {
+        if (opensMenu(line, prefix, depth)) {
             store();
             pending = Empty_Line;
             pending.Name = line.substr(prefix.size());

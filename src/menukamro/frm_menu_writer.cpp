@@ -35,7 +35,7 @@ MenuPlace placeOfMenu(const std::vector<RawLine>& lines, std::string_view prefix
         std::string_view line = vb::TrimView(lines[n].text);
         if (opensBlock(line)) {
             ++depth;
-            if (place.firstMenuLine < 0 && line.starts_with(prefix))
+            if (place.firstMenuLine < 0 && opensMenu(line, prefix, depth))
                 place.firstMenuLine = static_cast<int>(n);
         } else if (closesBlock(line)) {
             if (depth == 1) {

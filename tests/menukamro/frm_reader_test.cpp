@@ -91,6 +91,11 @@ std::vector<ReadCase> readCases() {
                    "   End"}),
          {"1 mnuA \"A\"", "1 mnuB \"\""},
          {5, 12}},
+        {"TheFormsOwnBlockIsNoMenuWhateverClassItNames",
+         crlfLines({"VERSION 5.00", "Begin VB.Menu Form1 ", "   Caption = \"F\"",
+                    "   Begin VB.Menu mnuA ", "      Caption = \"A\"", "   End", "End"}),
+         {"1 mnuA \"A\""},
+         {4}},
         {"LineFeedsOnly",
          "VERSION 5.00\nBegin VB.Form Form1 \n   Begin VB.Menu mnuA \n      Caption = \"A\"\n"
          "   End\nEnd\n",

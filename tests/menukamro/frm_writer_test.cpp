@@ -154,6 +154,20 @@ TEST_F(ReplaceTest, ControlsBetweenTheMenusStayAndGoBeforeTheNewMenu) {
     EXPECT_TRUE(fileHasBytes(path, formWith({kTimer, kNewMenu})));
 }
 
+TEST_F(ReplaceTest, TheFormsOwnBlockStaysWhateverClassItNames) {
+    auto form = [](const std::vector<std::string>& menu) {
+        std::vector<std::string> lines{"VERSION 5.00", "Begin VB.Menu Form1 ",
+                                       "   Caption         =   \"Form1\""};
+        lines.insert(lines.end(), kTimer.begin(), kTimer.end());
+        lines.insert(lines.end(), menu.begin(), menu.end());
+        lines.push_back("End");
+        return testing_support::crlfLines(lines);
+    };
+    ui.expectMessage(question(), runtime::vbOK).expectMessage(success());
+    EXPECT_EQ(save(form(kOldMenu)), SaveResult::Saved);
+    EXPECT_TRUE(fileHasBytes(path, form(kNewMenu)));
+}
+
 TEST_F(ReplaceTest, AnEmptyMenuRemovesTheMenu) {
     menu = Menu{};
     ui.expectMessage(question(), runtime::vbOK).expectMessage(success());
