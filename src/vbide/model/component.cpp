@@ -260,15 +260,14 @@ void Component::setName(std::string_view name) {
     Component* other = project_.find(name);
     if (other && other != this) throw VbError(kNameConflict);
     std::string oldName = std::exchange(name_, std::string(name));
-    file_->setAttribute("VB_Name", name_);
-    if (file_->form) {
-        // Named as it was loaded, the form's Begin line is as it was read, even where it
-        // gave another name than the file's VB_Name.
-        if (hasLoadedName()) {
-            file_->form->restoreName();
-        } else {
-            file_->form->rename(name_);
-        }
+    // Named as it was loaded, the file's lines that name it are as they were read, even
+    // where they gave no name (an empty VB_Name) or another one than the component has.
+    if (hasLoadedName()) {
+        file_->restoreAttribute("VB_Name");
+        if (file_->form) file_->form->restoreName();
+    } else {
+        file_->setAttribute("VB_Name", name_);
+        if (file_->form) file_->form->rename(name_);
     }
     project_.componentRenamed(*this, oldName);
     changed();

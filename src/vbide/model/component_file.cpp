@@ -66,6 +66,17 @@ void ComponentFile::setAttribute(std::string_view name, std::string_view value) 
     }
 }
 
+void ComponentFile::restoreAttribute(std::string_view name) {
+    std::string_view found;
+    std::string_view value;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        if (splitAttribute(attributes[i].text, found, value) && sameName(found, name)) {
+            attributes[i] = attributesRead[i];
+            return;
+        }
+    }
+}
+
 std::string ComponentFile::write() const {
     constexpr std::size_t kUsualLineBytes = 48;
     TextWriter out(usualEnd, finalLineEnd);

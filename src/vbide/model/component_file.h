@@ -38,6 +38,8 @@ struct ComponentFile {
     std::string attribute(std::string_view name) const;
     // Rewrites an existing attribute line in the IDE's form.
     void setAttribute(std::string_view name, std::string_view value);
+    // Puts an attribute's line back as it was read.
+    void restoreAttribute(std::string_view name);
 
     std::string write() const;
 };

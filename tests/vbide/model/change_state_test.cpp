@@ -106,6 +106,40 @@ TEST_F(ChangeState, LinesRenamedBackAreWrittenAsTheyWereRead) {
     EXPECT_EQ(dirtyComponents(), std::vector<std::string>{});
 }
 
+// A file whose VB_Name gives no name takes its name from its Begin line or its project
+// line; named back to that, its attribute line is as it was written.
+TEST(ChangeStateWithoutAName, ARenameAndItsUndoingLeavesAnEmptyVbNameAsItWas) {
+    struct Case {
+        const char* file;
+        const char* projectLine;
+        std::string bytes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Main.frm", "Form=Main.frm",
+              crlfLines({"VERSION 5.00", "Begin VB.Form frmMain ", "   ClientHeight    =   3195",
+                         "   ClientWidth     =   4680", "End",
+                         "Attribute VB_Name =", "Option Explicit"})},
+             {"Main.frm", "Form=Main.frm",
+              crlfLines({"VERSION 5.00", "Begin VB.Form frmMain ", "   ClientHeight    =   3195",
+                         "   ClientWidth     =   4680", "End", "Attribute VB_Name = \"\"",
+                         "Option Explicit"})},
+             {"Main.bas", "Module=modMain; Main.bas",
+              crlfLines({"Attribute VB_Name = \"\"", "Option Explicit"})},
+         }) {
+        TestProject tp;
+        tp.file(c.file, c.bytes).file("Project1.vbp", crlfLines({"Type=Exe", c.projectLine}));
+        vbide::model::Ide ide;
+        ASSERT_TRUE(ide.open(tp.path("Project1.vbp")).empty()) << c.bytes;
+        vbide::model::Component& component = *ide.projects().front()->components().front();
+        std::string name = component.name();
+        component.setName("SourceSaveTest");
+        component.setName(name);
+        EXPECT_FALSE(component.isDirty()) << c.bytes;
+        EXPECT_TRUE(ide.projects().front()->save().empty()) << c.bytes;
+        EXPECT_TRUE(fileHasBytes(tp.path(c.file), c.bytes)) << c.bytes;
+    }
+}
+
 TEST_F(ChangeState, AChangeUndoneIsNoChangeAndTheLastSaveIsWhatCounts) {
     vbide::CodeModule& code = *component("Odd").codeModule();
     vbide::Properties& form = component("Wide").properties();
