@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "errorkamro/kamro_error/kamro_error_ide.h"
 #include "runtime/guard.h"
@@ -30,9 +32,10 @@ bool contains(std::string_view line, std::string_view marker) {
 
 // Deletes, between first and last, every block of exactly length lines that opens
 // with the start marker and closes with the end marker; a block whose length was
-// changed by hand stays. last follows the deletions.
-void removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& last,
+// changed by hand stays. last follows the deletions. Whether it tried to delete any.
+bool removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& last,
                   std::string_view start, std::string_view end, int length) {
+    bool deletes = false;
     for (int line = first; line <= last;) {
         int closing = line + length - 1;
         bool isBlock = g([&] {
@@ -43,8 +46,21 @@ void removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& 
             ++line;
             continue;
         }
+        deletes = true;
         g([&] { module.deleteLines(line, length); });
         last -= length;
+    }
+    return deletes;
+}
+
+// Whether every line of text leaves the body in place; a CR or an LF ends a line, as
+// for the IDE.
+bool leaveBodyInPlace(std::string_view text, std::string_view kindWord) {
+    for (std::size_t from = 0;;) {
+        std::size_t to = std::min({text.find('\r', from), text.find('\n', from), text.size()});
+        if (!leavesBodyInPlace(text.substr(from, to - from), kindWord)) return false;
+        if (to == text.size()) return true;
+        from = to + 1;
     }
 }
 
@@ -62,14 +78,19 @@ bool endAllowed(vbide::ProjectType type) {
 void ErrKamro_Doit_OnError(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_OnError", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
-        const CurrentProcedure& current = currentProcedure();
+        CurrentProcedure& current = currentProcedure();
+        auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
         int first = current.firstLine;
         int last = current.lastLine;
         if (mode != 1) {
-            removeBlocks(g, *module, first, last, kOnErrorStart, kOnErrorEnd, kHeadLength);
-            removeBlocks(g, *module, first, last, kOnErrorStart, kOnErrorEnd, kTailLength);
+            // Removed lines are not looked at: the body is found anew after a removal.
+            bool removed =
+                removeBlocks(g, *module, first, last, kOnErrorStart, kOnErrorEnd, kHeadLength);
+            removed |=
+                removeBlocks(g, *module, first, last, kOnErrorStart, kOnErrorEnd, kTailLength);
+            current.bodyChanged(found, 0, !removed);
             return;
         }
         bool canEnd = g([&] { return endAllowed(module->parent().project().type()); });
@@ -83,23 +104,37 @@ void ErrKamro_Doit_OnError(std::int16_t mode) {
                          "Case 0: Resume", "Case 1: Resume Next", caseExit,
                          canEnd ? "Case 3: End" : "Case 3: ' End only in EXE allowed !",
                          "End Select", kOnErrorEnd});
-        g([&] { module->insertLines(last + 1, tail); });
+        int inserted = 0;
+        g([&] {
+            module->insertLines(last + 1, tail);
+            inserted += kTailLength;
+        });
         std::string head =
             joinedLines({kOnErrorStart, "On Error Goto ErrKamro_OnError", kOnErrorEnd});
-        g([&] { module->insertLines(first, head); });
+        g([&] {
+            module->insertLines(first, head);
+            inserted += kHeadLength;
+        });
+        current.bodyChanged(found, inserted,
+                            inserted == kTailLength + kHeadLength &&
+                                leaveBodyInPlace(tail, current.kindWord) &&
+                                leaveBodyInPlace(head, current.kindWord));
     });
 }
 
 void ErrKamro_Doit_CallStack(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_CallStack", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
-        const CurrentProcedure& current = currentProcedure();
+        CurrentProcedure& current = currentProcedure();
+        auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
         int first = current.firstLine;
         int last = current.lastLine;
         if (mode != 1) {
-            removeBlocks(g, *module, first, last, kCallStackStart, kCallStackEnd, kCallStackLength);
+            bool removed = removeBlocks(g, *module, first, last, kCallStackStart, kCallStackEnd,
+                                        kCallStackLength);
+            current.bodyChanged(found, 0, !removed);
             return;
         }
         std::string declaration = g([&] {
@@ -109,7 +144,14 @@ void ErrKamro_Doit_CallStack(std::int16_t mode) {
         });
         std::string call =
             "ErrKamro.CallStack \"[" + current.component + "] " + literalText(declaration) + "\"";
-        g([&] { module->insertLines(first, joinedLines({kCallStackStart, call, kCallStackEnd})); });
+        std::string block = joinedLines({kCallStackStart, call, kCallStackEnd});
+        bool inserted = false;
+        g([&] {
+            module->insertLines(first, block);
+            inserted = true;
+        });
+        current.bodyChanged(found, kCallStackLength,
+                            inserted && leaveBodyInPlace(block, current.kindWord));
     });
 }
 

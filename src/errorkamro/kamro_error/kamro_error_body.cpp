@@ -71,38 +71,73 @@ int firstBodyLine(const LineRange& lines, int start, int declaration, int first,
 
 }  // namespace
 
+void CurrentProcedure::bodyChanged(std::optional<FoundBody> found, int lines, bool kept) {
+    if (!found || !kept) return;
+    found->block.end += lines;
+    found->block.count += lines;
+    found->lastLine += lines;
+    bodyFound = found;
+}
+
+bool leavesBodyInPlace(std::string_view line, std::string_view kindWord) {
+    return errorkamro::conditionalNesting(line) == 0 && !errorkamro::isEndLine(line, kindWord);
+}
+
 void ErrKamro_FirstLast() {
     runtime::guarded("Kamro_Error", "ErrKamro_FirstLast", [&](runtime::Guard& g) {
         CurrentProcedure& current = currentProcedure();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
         auto kind = static_cast<vbide::ProcKind>(current.kind);
-        int count = g([&] { return module->countOfLines(); });
-        int start = g([&] { return module->procStartLine(current.name, kind); });
-        int declaration = g([&] { return module->procBodyLine(current.name, kind); });
+        // Counts the statements that went through: only a range found without any
+        // failure is carried.
+        int done = 0;
+        auto counted = [&](auto statement) {
+            return g([&] {
+                auto result = statement();
+                ++done;
+                return result;
+            });
+        };
+        CurrentProcedure::Block block;
+        block.count = counted([&] { return module->countOfLines(); });
+        block.start = counted([&] { return module->procStartLine(current.name, kind); });
+        block.declaration = counted([&] { return module->procBodyLine(current.name, kind); });
         // The lines after the procedure's block belong to another procedure.
-        int blockEnd = g([&] { return start + module->procCountLines(current.name, kind) - 1; });
-        int end = std::min(count, blockEnd);
+        block.end =
+            counted([&] { return block.start + module->procCountLines(current.name, kind) - 1; });
+        if (current.bodyFound && current.bodyFound->block == block) {
+            current.firstLine = current.bodyFound->firstLine;
+            current.lastLine = current.bodyFound->lastLine;
+            return;
+        }
+        current.bodyFound.reset();
+        int end = std::min(block.count, block.end);
         // The declaration's continuation lines never leave its block.
-        LineRange lines = g([&] { return LineRange(*module, start, end); });
-        int line = declaration;
+        LineRange lines = counted([&] { return LineRange(*module, block.start, end); });
+        int line = block.declaration;
         while (line < end && vb::EndsWith(lines[line], " _"))
             ++line;
         int first = line + 1;
         int last = first;
         while (last <= end && !errorkamro::isEndLine(lines[last], current.kindWord))
             ++last;
-        current.firstLine = firstBodyLine(lines, start, declaration, first, last);
+        current.firstLine = firstBodyLine(lines, block.start, block.declaration, first, last);
         current.lastLine = last - 1;
+        if (current.carriesBody && done == 5 && last <= end) {
+            current.bodyFound = {block, current.firstLine, current.lastLine};
+        }
     });
 }
 
 void ErrKamro_Doit_ZNr(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_ZNr", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
-        const CurrentProcedure& current = currentProcedure();
+        CurrentProcedure& current = currentProcedure();
+        auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
+        bool kept = true;
         Numbering numbering;
         std::string changed;
         int number = kFirstGeneratedNumber;
@@ -118,10 +153,18 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
             if (!vb::StartsWith(trimmed, "#") && !previousContinues) {
                 bool changes = mode == 1 ? numbering.numbered(text, trimmed, number, changed)
                                          : unnumbered(text, trimmed, changed);
-                if (changes) g([&] { module->replaceLine(line, changed); });
+                if (changes) {
+                    bool replaced = false;
+                    g([&] {
+                        module->replaceLine(line, changed);
+                        replaced = true;
+                    });
+                    kept = kept && replaced && leavesBodyInPlace(changed, current.kindWord);
+                }
             }
             previousContinues = continues;
         }
+        current.bodyChanged(found, 0, kept);
     });
 }
 
