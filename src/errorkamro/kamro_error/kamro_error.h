@@ -6,6 +6,7 @@
 // adds the prepared error dialog form to the project and keeps its display settings.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class CodeModule;
 }
 
 namespace Kamro_Error {
+
+class LineRange;
 
 // The columns of the procedure grid. A module row holds only the component's name in
 // column 1; a procedure row holds its display name and the three state cells, and in
@@ -86,6 +89,8 @@ struct CurrentProcedure {
         Block block;
         int firstLine = 0;
         int lastLine = 0;
+        // The block's lines as read then; gone with the first edit.
+        std::shared_ptr<const LineRange> lines;
     };
     // Within one apply run, the body range one Doit found serves the next Doits of the
     // row while the IDE's block is where it was, moved only by the Doits' own lines:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "errorkamro/kamro_error/code_patterns.h"
@@ -73,6 +74,7 @@ int firstBodyLine(const LineRange& lines, int start, int declaration, int first,
 
 void CurrentProcedure::bodyChanged(std::optional<FoundBody> found, int lines, bool kept) {
     if (!found || !kept) return;
+    found->lines.reset();
     found->block.end += lines;
     found->block.count += lines;
     found->lastLine += lines;
@@ -114,18 +116,19 @@ void ErrKamro_FirstLast() {
         current.bodyFound.reset();
         int end = std::min(block.count, block.end);
         // The declaration's continuation lines never leave its block.
-        LineRange lines = counted([&] { return LineRange(*module, block.start, end); });
+        auto lines = std::make_shared<const LineRange>(
+            counted([&] { return LineRange(*module, block.start, end); }));
         int line = block.declaration;
-        while (line < end && vb::EndsWith(lines[line], " _"))
+        while (line < end && vb::EndsWith((*lines)[line], " _"))
             ++line;
         int first = line + 1;
         int last = first;
-        while (last <= end && !errorkamro::isEndLine(lines[last], current.kindWord))
+        while (last <= end && !errorkamro::isEndLine((*lines)[last], current.kindWord))
             ++last;
-        current.firstLine = firstBodyLine(lines, block.start, block.declaration, first, last);
+        current.firstLine = firstBodyLine(*lines, block.start, block.declaration, first, last);
         current.lastLine = last - 1;
         if (current.carriesBody && done == 5 && last <= end) {
-            current.bodyFound = {block, current.firstLine, current.lastLine};
+            current.bodyFound = {block, current.firstLine, current.lastLine, std::move(lines)};
         }
     });
 }
@@ -142,8 +145,12 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
         std::string changed;
         int number = kFirstGeneratedNumber;
         bool previousContinues = false;
-        LineRange lines =
-            g([&] { return LineRange(*module, current.firstLine, current.lastLine); });
+        // The lines ErrKamro_FirstLast has just read, unless it found the range kept.
+        LineRange read;
+        if (!found || !found->lines) {
+            read = g([&] { return LineRange(*module, current.firstLine, current.lastLine); });
+        }
+        const LineRange& lines = found && found->lines ? *found->lines : read;
         for (int line = current.firstLine; line <= current.lastLine; ++line) {
             std::string_view text = lines[line];
             std::string_view trimmed = vb::TrimView(text);
@@ -159,7 +166,12 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
                         module->replaceLine(line, changed);
                         replaced = true;
                     });
-                    kept = kept && replaced && leavesBodyInPlace(changed, current.kindWord);
+                    // A number goes in front of a line that is neither a directive nor
+                    // an End line, and makes neither of it (the line's own text follows
+                    // the number and its blank); only a line that loses its number can
+                    // turn out to be one.
+                    kept = kept && replaced &&
+                           (mode == 1 || leavesBodyInPlace(changed, current.kindWord));
                 }
             }
             previousContinues = continues;
