@@ -53,6 +53,8 @@ bool leavesBodyInPlace(std::string_view line, std::string_view kindWord);
 // The declaration that starts on line: its lines trimmed, each continuation's " _" cut
 // off and joint put in its place.
 std::string declarationText(const vbide::CodeModule& module, int line, std::string_view joint);
+// The same from lines read before, which reach to lastLine, the module's last line.
+std::string declarationText(const LineRange& lines, int line, int lastLine, std::string_view joint);
 
 // A state cell of the grid.
 struct StateCell {
