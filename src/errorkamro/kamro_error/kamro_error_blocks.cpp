@@ -17,13 +17,28 @@ constexpr int kHeadLength = 3;
 constexpr int kTailLength = 10;
 constexpr int kCallStackLength = 3;
 
-std::string joinedLines(std::initializer_list<std::string_view> lines) {
+// Generated lines joined into the text the IDE inserts, and whether each of them leaves
+// the body in place and holds no line end of its own.
+struct GeneratedLines {
     std::string text;
+    bool leaveBody = true;
+};
+
+GeneratedLines generatedLines(std::initializer_list<std::string_view> lines,
+                              std::string_view kindWord) {
+    GeneratedLines generated;
+    std::size_t size = 0;
+    for (std::string_view line : lines)
+        size += line.size() + vb::vbCrLf.size();
+    generated.text.reserve(size);
     for (std::string_view line : lines) {
-        if (!text.empty()) text += vb::vbCrLf;
-        text += line;
+        if (!generated.text.empty()) generated.text += vb::vbCrLf;
+        generated.text += line;
+        generated.leaveBody = generated.leaveBody && leavesBodyInPlace(line, kindWord) &&
+                              line.find('\r') == std::string_view::npos &&
+                              line.find('\n') == std::string_view::npos;
     }
-    return text;
+    return generated;
 }
 
 bool contains(std::string_view line, std::string_view marker) {
@@ -51,17 +66,6 @@ bool removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& 
         last -= length;
     }
     return deletes;
-}
-
-// Whether every line of text leaves the body in place; a CR or an LF ends a line, as
-// for the IDE.
-bool leaveBodyInPlace(std::string_view text, std::string_view kindWord) {
-    for (std::size_t from = 0;;) {
-        std::size_t to = std::min({text.find('\r', from), text.find('\n', from), text.size()});
-        if (!leavesBodyInPlace(text.substr(from, to - from), kindWord)) return false;
-        if (to == text.size()) return true;
-        from = to + 1;
-    }
 }
 
 // Text in a string literal of generated code: its quotes doubled.
@@ -99,26 +103,26 @@ void ErrKamro_Doit_OnError(std::int16_t mode) {
                                  current.displayName + "\")";
         std::string caseExit = "Case 2: " + exitStatement;
         // The tail first, so that the head does not move the place it goes to.
-        std::string tail =
-            joinedLines({kOnErrorStart, exitStatement, "ErrKamro_OnError:", selectLine,
-                         "Case 0: Resume", "Case 1: Resume Next", caseExit,
-                         canEnd ? "Case 3: End" : "Case 3: ' End only in EXE allowed !",
-                         "End Select", kOnErrorEnd});
+        GeneratedLines tail =
+            generatedLines({kOnErrorStart, exitStatement, "ErrKamro_OnError:", selectLine,
+                            "Case 0: Resume", "Case 1: Resume Next", caseExit,
+                            canEnd ? "Case 3: End" : "Case 3: ' End only in EXE allowed !",
+                            "End Select", kOnErrorEnd},
+                           current.kindWord);
         int inserted = 0;
         g([&] {
-            module->insertLines(last + 1, tail);
+            module->insertLines(last + 1, tail.text);
             inserted += kTailLength;
         });
-        std::string head =
-            joinedLines({kOnErrorStart, "On Error Goto ErrKamro_OnError", kOnErrorEnd});
+        GeneratedLines head = generatedLines(
+            {kOnErrorStart, "On Error Goto ErrKamro_OnError", kOnErrorEnd}, current.kindWord);
         g([&] {
-            module->insertLines(first, head);
+            module->insertLines(first, head.text);
             inserted += kHeadLength;
         });
-        current.bodyChanged(found, inserted,
-                            inserted == kTailLength + kHeadLength &&
-                                leaveBodyInPlace(tail, current.kindWord) &&
-                                leaveBodyInPlace(head, current.kindWord));
+        current.bodyChanged(
+            found, inserted,
+            inserted == kTailLength + kHeadLength && tail.leaveBody && head.leaveBody);
     });
 }
 
@@ -144,14 +148,14 @@ void ErrKamro_Doit_CallStack(std::int16_t mode) {
         });
         std::string call =
             "ErrKamro.CallStack \"[" + current.component + "] " + literalText(declaration) + "\"";
-        std::string block = joinedLines({kCallStackStart, call, kCallStackEnd});
+        GeneratedLines block =
+            generatedLines({kCallStackStart, call, kCallStackEnd}, current.kindWord);
         bool inserted = false;
         g([&] {
-            module->insertLines(first, block);
+            module->insertLines(first, block.text);
             inserted = true;
         });
-        current.bodyChanged(found, kCallStackLength,
-                            inserted && leaveBodyInPlace(block, current.kindWord));
+        current.bodyChanged(found, kCallStackLength, inserted && block.leaveBody);
     });
 }
 
