@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "errorkamro/kamro_error/kamro_error_ide.h"
 #include "runtime/guard.h"

@@ -167,9 +167,9 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
                         replaced = true;
                     });
                     // A number goes in front of a line that is neither a directive nor
-                    // an End line, and makes neither of it (the line's own text follows
-                    // the number and its blank); only a line that loses its number can
-                    // turn out to be one.
+                    // an End line and makes it neither (the line's own text follows the
+                    // number and its blank); only a line that loses its number can turn
+                    // out to be one.
                     kept = kept && replaced &&
                            (mode == 1 || leavesBodyInPlace(changed, current.kindWord));
                 }
