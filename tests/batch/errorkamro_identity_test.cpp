@@ -155,7 +155,9 @@ TEST_F(ErrorKamroIdentity, DemoInsertedAndRemoved) {
 
 // The code changes between the scan and the apply run, as it can while the wizard is
 // open: the rows of what went away fail, each failure is reported where it happens, and
-// the rows after it go on as before or the run ends there.
+// the rows after it go on as before or the run ends there. The first two outcomes were
+// recorded after a procedure that is not found got left alone by every Doit; before,
+// the Doits wrote their blocks at the top of the module.
 TEST_F(ErrorKamroIdentity, CodeChangedAfterTheScanFailsPartWay) {
     struct Case {
         std::string what;
@@ -172,14 +174,14 @@ TEST_F(ErrorKamroIdentity, CodeChangedAfterTheScanFailsPartWay) {
     std::vector<Case> cases = {
         {"a procedure deleted",
          deleteProcedure("Module2", "Procedure3"),
-         {0, "7726333f020fe309", "", "0542c9a9da324d85"}},
+         {0, "416a5a94c14a0bce", "", "81eb4d03ec45b11e"}},
         {"a declaration's End line deleted",
          [](vbide::model::Project& project) {
              vbide::CodeModule& code = *project.find("Module4")->codeModule();
              int body = code.procBodyLine("Procedure7", vbide::ProcKind::Proc);
              code.deleteLines(body + 21);
          },
-         {0, "0200ddc372309966", "", "0542c9a9da324d85"}},
+         {0, "8e3462bf78f97fc3", "", "81eb4d03ec45b11e"}},
         {"a module removed",
          [](vbide::model::Project& project) { project.remove(*project.find("Module6")); },
          {-1, "8994f748f0838c9b", "", "ee187f05820d9423"}},

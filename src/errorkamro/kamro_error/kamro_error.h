@@ -75,6 +75,9 @@ struct CurrentProcedure {
     std::string displayName;  // the name with its property suffix
     int firstLine = 0;
     int lastLine = 0;
+    // ErrKamro_FirstLast found the procedure's block; a Doit leaves a procedure it did
+    // not find alone rather than write into whatever lines the range points at.
+    bool located = false;
 
     // Where the IDE has the procedure's block, and the module's length.
     struct Block {

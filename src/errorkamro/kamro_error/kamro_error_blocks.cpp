@@ -81,6 +81,7 @@ void ErrKamro_Doit_OnError(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_OnError", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
         CurrentProcedure& current = currentProcedure();
+        if (!current.located) return;
         auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
@@ -128,6 +129,7 @@ void ErrKamro_Doit_CallStack(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_CallStack", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
         CurrentProcedure& current = currentProcedure();
+        if (!current.located) return;
         auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;

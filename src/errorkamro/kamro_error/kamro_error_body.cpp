@@ -88,6 +88,7 @@ bool leavesBodyInPlace(std::string_view line, std::string_view kindWord) {
 void ErrKamro_FirstLast() {
     runtime::guarded("Kamro_Error", "ErrKamro_FirstLast", [&](runtime::Guard& g) {
         CurrentProcedure& current = currentProcedure();
+        current.located = false;
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
         auto kind = static_cast<vbide::ProcKind>(current.kind);
@@ -111,6 +112,7 @@ void ErrKamro_FirstLast() {
         if (current.bodyFound && current.bodyFound->block == block) {
             current.firstLine = current.bodyFound->firstLine;
             current.lastLine = current.bodyFound->lastLine;
+            current.located = true;
             return;
         }
         current.bodyFound.reset();
@@ -127,6 +129,7 @@ void ErrKamro_FirstLast() {
             ++last;
         current.firstLine = firstBodyLine(*lines, block.start, block.declaration, first, last);
         current.lastLine = last - 1;
+        current.located = done == 5;
         if (current.carriesBody && done == 5 && last <= end) {
             current.bodyFound = {block, current.firstLine, current.lastLine, std::move(lines)};
         }
@@ -137,6 +140,7 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_ZNr", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
         CurrentProcedure& current = currentProcedure();
+        if (!current.located) return;
         auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
