@@ -10,17 +10,14 @@
 #include <map>
 #include <string>
 
+#include "generated_module.h"
+
 namespace bench {
 
 // File name to bytes.
 using Files = std::map<std::string, std::string>;
 
 double secondsOf(const std::function<void()>& work);
-
-// The text of generated module Module<number>, lines long: procedures of 25 lines (a
-// comment above each, a continued declaration, a loop, a label, a Select Case, strings,
-// directives), filled up with comment lines.
-std::string generatedModuleText(int number, int lines);
 
 std::string readPlain(const std::string& path);
 void writePlain(const std::string& path, const std::string& bytes);

@@ -110,9 +110,14 @@ std::size_t find(std::string_view haystack, std::string_view needle, std::size_t
                  Compare compare) {
     if (compare == Compare::Binary) return haystack.find(needle, from);
     if (needle.size() > haystack.size()) return std::string_view::npos;
+    if (needle.empty()) return from <= haystack.size() ? from : std::string_view::npos;
+    // The first letter is compared on its own first: most places fail there.
+    char first = UCaseChar(needle.front());
     for (std::size_t i = from; i + needle.size() <= haystack.size(); ++i) {
-        if (std::equal(needle.begin(), needle.end(), haystack.begin() + static_cast<long>(i),
-                       [compare](char a, char b) { return sameChar(a, b, compare); })) {
+        if (UCaseChar(haystack[i]) != first) continue;
+        if (std::equal(needle.begin() + 1, needle.end(),
+                       haystack.begin() + static_cast<long>(i) + 1,
+                       [](char a, char b) { return sameChar(a, b, Compare::Text); })) {
             return i;
         }
     }
@@ -160,9 +165,13 @@ std::string Replace(std::string_view s, std::string_view findText, std::string_v
 }
 
 bool Equals(std::string_view a, std::string_view b, Compare compare) {
-    return a.size() == b.size() &&
+    if (a.size() != b.size()) return false;
+    // Names looked up are mostly spelt as they were found: bytes that are equal are
+    // compared in one go.
+    if (a == b) return true;
+    return compare == Compare::Text &&
            std::equal(a.begin(), a.end(), b.begin(),
-                      [compare](char x, char y) { return sameChar(x, y, compare); });
+                      [](char x, char y) { return sameChar(x, y, Compare::Text); });
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix, Compare compare) {

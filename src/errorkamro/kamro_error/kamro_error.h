@@ -6,8 +6,11 @@
 // adds the prepared error dialog form to the project and keeps its display settings.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "errorkamro/dialog/dialog_settings.h"
 #include "errorkamro/kamro_error/errorkamro_entry.h"
@@ -23,6 +26,8 @@ class CodeModule;
 }
 
 namespace Kamro_Error {
+
+class LineRange;
 
 // The columns of the procedure grid. A module row holds only the component's name in
 // column 1; a procedure row holds its display name and the three state cells, and in
@@ -70,6 +75,38 @@ struct CurrentProcedure {
     std::string displayName;  // the name with its property suffix
     int firstLine = 0;
     int lastLine = 0;
+    // ErrKamro_FirstLast found the procedure's block; a Doit leaves a procedure it did
+    // not find alone rather than write into whatever lines the range points at.
+    bool located = false;
+
+    // Where the IDE has the procedure's block, and the module's length.
+    struct Block {
+        int start = 0;
+        int declaration = 0;
+        int end = 0;
+        int count = 0;
+        friend bool operator==(const Block&, const Block&) = default;
+    };
+    // A body range ErrKamro_FirstLast found, and the block it found it in.
+    struct FoundBody {
+        Block block;
+        int firstLine = 0;
+        int lastLine = 0;
+        // The block's lines as read then; gone with the first edit.
+        std::shared_ptr<const LineRange> lines;
+    };
+    // Within one apply run, the body range one Doit found serves the next Doits of the
+    // row while the IDE's block is where it was, moved only by the Doits' own lines:
+    // finding it means reading the whole procedure.
+    bool carriesBody = false;
+    std::optional<FoundBody> bodyFound;
+    // What a Doit takes before it edits: the range found, carried no further unless the
+    // edits went through and the Doit hands it back.
+    std::optional<FoundBody> takeBody() { return std::exchange(bodyFound, std::nullopt); }
+    // Hands back the range after the Doit inserted lines into the body (deleted when
+    // negative); kept says that none of the lines written or removed could move the
+    // body's start or end as ErrKamro_FirstLast finds them.
+    void bodyChanged(std::optional<FoundBody> found, int lines, bool kept);
 };
 CurrentProcedure& currentProcedure();
 

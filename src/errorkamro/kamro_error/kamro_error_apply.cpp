@@ -49,6 +49,8 @@ void loadCurrentProcedure(const runtime::GridTable& FA, int row, vbide::VBProjec
     current.displayName = vb::Trim(FA.textMatrix(row, colName));
     current.firstLine = 0;
     current.lastLine = 0;
+    current.carriesBody = true;
+    current.bodyFound.reset();
 }
 
 // Red inserts, blue removes; white and yellow leave the procedure as it is.
@@ -126,6 +128,8 @@ void ErrKamro_Apply(const runtime::GridTable& FA, std::int16_t& result) {
                 carryOut(states.onError, ErrKamro_Doit_OnError);
                 carryOut(states.callStack, ErrKamro_Doit_CallStack);
             }
+            currentProcedure().carriesBody = false;
+            currentProcedure().bodyFound.reset();
         }
         if (!remain && form) {
             int answer = runtime::ui().msgBox(kRemoveFormQuestion,

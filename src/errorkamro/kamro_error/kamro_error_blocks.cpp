@@ -15,13 +15,28 @@ constexpr int kHeadLength = 3;
 constexpr int kTailLength = 10;
 constexpr int kCallStackLength = 3;
 
-std::string joinedLines(std::initializer_list<std::string_view> lines) {
+// Generated lines joined into the text the IDE inserts, and whether each of them leaves
+// the body in place and holds no line end of its own.
+struct GeneratedLines {
     std::string text;
+    bool leaveBody = true;
+};
+
+GeneratedLines generatedLines(std::initializer_list<std::string_view> lines,
+                              std::string_view kindWord) {
+    GeneratedLines generated;
+    std::size_t size = 0;
+    for (std::string_view line : lines)
+        size += line.size() + vb::vbCrLf.size();
+    generated.text.reserve(size);
     for (std::string_view line : lines) {
-        if (!text.empty()) text += vb::vbCrLf;
-        text += line;
+        if (!generated.text.empty()) generated.text += vb::vbCrLf;
+        generated.text += line;
+        generated.leaveBody = generated.leaveBody && leavesBodyInPlace(line, kindWord) &&
+                              line.find('\r') == std::string_view::npos &&
+                              line.find('\n') == std::string_view::npos;
     }
-    return text;
+    return generated;
 }
 
 bool contains(std::string_view line, std::string_view marker) {
@@ -30,9 +45,10 @@ bool contains(std::string_view line, std::string_view marker) {
 
 // Deletes, between first and last, every block of exactly length lines that opens
 // with the start marker and closes with the end marker; a block whose length was
-// changed by hand stays. last follows the deletions.
-void removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& last,
+// changed by hand stays. last follows the deletions. Whether it tried to delete any.
+bool removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& last,
                   std::string_view start, std::string_view end, int length) {
+    bool deletes = false;
     for (int line = first; line <= last;) {
         int closing = line + length - 1;
         bool isBlock = g([&] {
@@ -43,9 +59,11 @@ void removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& 
             ++line;
             continue;
         }
+        deletes = true;
         g([&] { module.deleteLines(line, length); });
         last -= length;
     }
+    return deletes;
 }
 
 // Text in a string literal of generated code: its quotes doubled.
@@ -62,14 +80,20 @@ bool endAllowed(vbide::ProjectType type) {
 void ErrKamro_Doit_OnError(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_OnError", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
-        const CurrentProcedure& current = currentProcedure();
+        CurrentProcedure& current = currentProcedure();
+        if (!current.located) return;
+        auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
         int first = current.firstLine;
         int last = current.lastLine;
         if (mode != 1) {
-            removeBlocks(g, *module, first, last, kOnErrorStart, kOnErrorEnd, kHeadLength);
-            removeBlocks(g, *module, first, last, kOnErrorStart, kOnErrorEnd, kTailLength);
+            // Removed lines are not looked at: the body is found anew after a removal.
+            bool removed =
+                removeBlocks(g, *module, first, last, kOnErrorStart, kOnErrorEnd, kHeadLength);
+            removed |=
+                removeBlocks(g, *module, first, last, kOnErrorStart, kOnErrorEnd, kTailLength);
+            current.bodyChanged(found, 0, !removed);
             return;
         }
         bool canEnd = g([&] { return endAllowed(module->parent().project().type()); });
@@ -78,28 +102,43 @@ void ErrKamro_Doit_OnError(std::int16_t mode) {
                                  current.displayName + "\")";
         std::string caseExit = "Case 2: " + exitStatement;
         // The tail first, so that the head does not move the place it goes to.
-        std::string tail =
-            joinedLines({kOnErrorStart, exitStatement, "ErrKamro_OnError:", selectLine,
-                         "Case 0: Resume", "Case 1: Resume Next", caseExit,
-                         canEnd ? "Case 3: End" : "Case 3: ' End only in EXE allowed !",
-                         "End Select", kOnErrorEnd});
-        g([&] { module->insertLines(last + 1, tail); });
-        std::string head =
-            joinedLines({kOnErrorStart, "On Error Goto ErrKamro_OnError", kOnErrorEnd});
-        g([&] { module->insertLines(first, head); });
+        GeneratedLines tail =
+            generatedLines({kOnErrorStart, exitStatement, "ErrKamro_OnError:", selectLine,
+                            "Case 0: Resume", "Case 1: Resume Next", caseExit,
+                            canEnd ? "Case 3: End" : "Case 3: ' End only in EXE allowed !",
+                            "End Select", kOnErrorEnd},
+                           current.kindWord);
+        int inserted = 0;
+        g([&] {
+            module->insertLines(last + 1, tail.text);
+            inserted += kTailLength;
+        });
+        GeneratedLines head = generatedLines(
+            {kOnErrorStart, "On Error Goto ErrKamro_OnError", kOnErrorEnd}, current.kindWord);
+        g([&] {
+            module->insertLines(first, head.text);
+            inserted += kHeadLength;
+        });
+        current.bodyChanged(
+            found, inserted,
+            inserted == kTailLength + kHeadLength && tail.leaveBody && head.leaveBody);
     });
 }
 
 void ErrKamro_Doit_CallStack(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_CallStack", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
-        const CurrentProcedure& current = currentProcedure();
+        CurrentProcedure& current = currentProcedure();
+        if (!current.located) return;
+        auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
         int first = current.firstLine;
         int last = current.lastLine;
         if (mode != 1) {
-            removeBlocks(g, *module, first, last, kCallStackStart, kCallStackEnd, kCallStackLength);
+            bool removed = removeBlocks(g, *module, first, last, kCallStackStart, kCallStackEnd,
+                                        kCallStackLength);
+            current.bodyChanged(found, 0, !removed);
             return;
         }
         std::string declaration = g([&] {
@@ -109,7 +148,14 @@ void ErrKamro_Doit_CallStack(std::int16_t mode) {
         });
         std::string call =
             "ErrKamro.CallStack \"[" + current.component + "] " + literalText(declaration) + "\"";
-        g([&] { module->insertLines(first, joinedLines({kCallStackStart, call, kCallStackEnd})); });
+        GeneratedLines block =
+            generatedLines({kCallStackStart, call, kCallStackEnd}, current.kindWord);
+        bool inserted = false;
+        g([&] {
+            module->insertLines(first, block.text);
+            inserted = true;
+        });
+        current.bodyChanged(found, kCallStackLength, inserted && block.leaveBody);
     });
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "errorkamro/kamro_error/code_patterns.h"
@@ -71,44 +72,89 @@ int firstBodyLine(const LineRange& lines, int start, int declaration, int first,
 
 }  // namespace
 
+void CurrentProcedure::bodyChanged(std::optional<FoundBody> found, int lines, bool kept) {
+    if (!found || !kept) return;
+    found->lines.reset();
+    found->block.end += lines;
+    found->block.count += lines;
+    found->lastLine += lines;
+    bodyFound = found;
+}
+
+bool leavesBodyInPlace(std::string_view line, std::string_view kindWord) {
+    return errorkamro::conditionalNesting(line) == 0 && !errorkamro::isEndLine(line, kindWord);
+}
+
 void ErrKamro_FirstLast() {
     runtime::guarded("Kamro_Error", "ErrKamro_FirstLast", [&](runtime::Guard& g) {
         CurrentProcedure& current = currentProcedure();
+        current.located = false;
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
         auto kind = static_cast<vbide::ProcKind>(current.kind);
-        int count = g([&] { return module->countOfLines(); });
-        int start = g([&] { return module->procStartLine(current.name, kind); });
-        int declaration = g([&] { return module->procBodyLine(current.name, kind); });
+        // Counts the statements that went through: only a range found without any
+        // failure is carried.
+        int done = 0;
+        auto counted = [&](auto statement) {
+            return g([&] {
+                auto result = statement();
+                ++done;
+                return result;
+            });
+        };
+        CurrentProcedure::Block block;
+        block.count = counted([&] { return module->countOfLines(); });
+        block.start = counted([&] { return module->procStartLine(current.name, kind); });
+        block.declaration = counted([&] { return module->procBodyLine(current.name, kind); });
         // The lines after the procedure's block belong to another procedure.
-        int blockEnd = g([&] { return start + module->procCountLines(current.name, kind) - 1; });
-        int end = std::min(count, blockEnd);
+        block.end =
+            counted([&] { return block.start + module->procCountLines(current.name, kind) - 1; });
+        if (current.bodyFound && current.bodyFound->block == block) {
+            current.firstLine = current.bodyFound->firstLine;
+            current.lastLine = current.bodyFound->lastLine;
+            current.located = true;
+            return;
+        }
+        current.bodyFound.reset();
+        int end = std::min(block.count, block.end);
         // The declaration's continuation lines never leave its block.
-        LineRange lines = g([&] { return LineRange(*module, start, end); });
-        int line = declaration;
-        while (line < end && vb::EndsWith(lines[line], " _"))
+        auto lines = std::make_shared<const LineRange>(
+            counted([&] { return LineRange(*module, block.start, end); }));
+        int line = block.declaration;
+        while (line < end && vb::EndsWith((*lines)[line], " _"))
             ++line;
         int first = line + 1;
         int last = first;
-        while (last <= end && !errorkamro::isEndLine(lines[last], current.kindWord))
+        while (last <= end && !errorkamro::isEndLine((*lines)[last], current.kindWord))
             ++last;
-        current.firstLine = firstBodyLine(lines, start, declaration, first, last);
+        current.firstLine = firstBodyLine(*lines, block.start, block.declaration, first, last);
         current.lastLine = last - 1;
+        current.located = done == 5;
+        if (current.carriesBody && done == 5 && last <= end) {
+            current.bodyFound = {block, current.firstLine, current.lastLine, std::move(lines)};
+        }
     });
 }
 
 void ErrKamro_Doit_ZNr(std::int16_t mode) {
     runtime::guarded("Kamro_Error", "ErrKamro_Doit_ZNr", [&](runtime::Guard& g) {
         ErrKamro_FirstLast();
-        const CurrentProcedure& current = currentProcedure();
+        CurrentProcedure& current = currentProcedure();
+        if (!current.located) return;
+        auto found = current.takeBody();
         vbide::CodeModule* module = g([&] { return &currentCodeModule(); });
         if (!module) return;
+        bool kept = true;
         Numbering numbering;
         std::string changed;
         int number = kFirstGeneratedNumber;
         bool previousContinues = false;
-        LineRange lines =
-            g([&] { return LineRange(*module, current.firstLine, current.lastLine); });
+        // The lines ErrKamro_FirstLast has just read, unless it found the range kept.
+        LineRange read;
+        if (!found || !found->lines) {
+            read = g([&] { return LineRange(*module, current.firstLine, current.lastLine); });
+        }
+        const LineRange& lines = found && found->lines ? *found->lines : read;
         for (int line = current.firstLine; line <= current.lastLine; ++line) {
             std::string_view text = lines[line];
             std::string_view trimmed = vb::TrimView(text);
@@ -118,10 +164,23 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
             if (!vb::StartsWith(trimmed, "#") && !previousContinues) {
                 bool changes = mode == 1 ? numbering.numbered(text, trimmed, number, changed)
                                          : unnumbered(text, trimmed, changed);
-                if (changes) g([&] { module->replaceLine(line, changed); });
+                if (changes) {
+                    bool replaced = false;
+                    g([&] {
+                        module->replaceLine(line, changed);
+                        replaced = true;
+                    });
+                    // A number goes in front of a line that is neither a directive nor
+                    // an End line and makes it neither (the line's own text follows the
+                    // number and its blank); only a line that loses its number can turn
+                    // out to be one.
+                    kept = kept && replaced &&
+                           (mode == 1 || leavesBodyInPlace(changed, current.kindWord));
+                }
             }
             previousContinues = continues;
         }
+        current.bodyChanged(found, 0, kept);
     });
 }
 

@@ -45,14 +45,32 @@ LineRange::LineRange(const vbide::CodeModule& module, int first, int last)
     }
 }
 
-std::string declarationText(const vbide::CodeModule& module, int line, std::string_view joint) {
-    std::string text = vb::Trim(lineText(module, line));
-    while (vb::EndsWith(text, " _") && line < module.countOfLines()) {
+namespace {
+
+// The declaration that starts on line, its lines given by lineAt; lastLine is the
+// module's last.
+template <class LineAt>
+std::string joinedDeclaration(const LineAt& lineAt, int line, int lastLine,
+                              std::string_view joint) {
+    std::string text(vb::TrimView(lineAt(line)));
+    while (vb::EndsWith(text, " _") && line < lastLine) {
         text.resize(text.size() - 2);
         text += joint;
-        text += vb::Trim(lineText(module, ++line));
+        text += vb::TrimView(lineAt(++line));
     }
     return text;
+}
+
+}  // namespace
+
+std::string declarationText(const vbide::CodeModule& module, int line, std::string_view joint) {
+    return joinedDeclaration([&](int at) { return lineText(module, at); }, line,
+                             module.countOfLines(), joint);
+}
+
+std::string declarationText(const LineRange& lines, int line, int lastLine,
+                            std::string_view joint) {
+    return joinedDeclaration([&](int at) { return lines[at]; }, line, lastLine, joint);
 }
 
 StateCell stateCell(const runtime::GridTable& FA, int row, int col) {

@@ -46,9 +46,15 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> lines_;  // start and length in text_
 };
 
+// A line that, written into a procedure's body or taken out of it, moves neither the
+// body's start nor its end as ErrKamro_FirstLast finds them: no directive, no End line.
+bool leavesBodyInPlace(std::string_view line, std::string_view kindWord);
+
 // The declaration that starts on line: its lines trimmed, each continuation's " _" cut
 // off and joint put in its place.
 std::string declarationText(const vbide::CodeModule& module, int line, std::string_view joint);
+// The same from lines read before, which reach to lastLine, the module's last line.
+std::string declarationText(const LineRange& lines, int line, int lastLine, std::string_view joint);
 
 // A state cell of the grid.
 struct StateCell {

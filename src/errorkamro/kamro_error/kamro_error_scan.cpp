@@ -32,12 +32,14 @@ void setUpGrid(runtime::GridTable& FA) {
         FA.setColWidth(col, 0);
 }
 
-std::string kindWordOf(const vbide::CodeModule& module, const vbide::ProcedureRef& proc) {
+// lines are the module's from the first procedure's line to its last line, lastLine.
+std::string kindWordOf(const vbide::CodeModule& module, const LineRange& lines, int lastLine,
+                       const vbide::ProcedureRef& proc) {
     switch (proc.kind) {
         case vbide::ProcKind::Proc: {
             int declaration = module.procBodyLine(proc.name, proc.kind);
-            bool isSub = vb::InStr(declarationText(module, declaration, " "), "Sub " + proc.name,
-                                   vb::Compare::Text) > 0;
+            bool isSub = vb::InStr(declarationText(lines, declaration, lastLine, " "),
+                                   "Sub " + proc.name, vb::Compare::Text) > 0;
             return isSub ? "Sub" : "Function";
         }
         default:
@@ -82,10 +84,12 @@ struct ProcedureStates {
 };
 
 void addProcedureRow(runtime::GridTable& FA, const vbide::CodeModule& module,
-                     const std::string& component, const vbide::ProcedureRef& proc) {
+                     const LineRange& lines, int lastLine, const std::string& component,
+                     const vbide::ProcedureRef& proc) {
     std::string kind = std::to_string(static_cast<int>(proc.kind));
     FA.addItem("\t     " + proc.name + UPs_Wizard::procKindSuffix(proc.kind) + "\t\t\t\t" +
-               component + "\t" + proc.name + "\t" + kind + "\t" + kindWordOf(module, proc));
+               component + "\t" + proc.name + "\t" + kind + "\t" +
+               kindWordOf(module, lines, lastLine, proc));
 }
 
 // The lines of the procedure the IDE finds by the name and kind of a row. ErrorKamro
@@ -143,7 +147,7 @@ std::string scanProcedures(runtime::GridTable& FA, runtime::Guard& g,
         bool blockStarts = !previous || proc.name != previous->name || proc.kind != previous->kind;
         if (blockStarts) {
             if (previous) states.write(FA, FA.rows() - 1);
-            g([&] { addProcedureRow(FA, module, component, proc); });
+            g([&] { addProcedureRow(FA, module, lines, last, component, proc); });
             previous = proc;
             block.reset();
             g([&] { block.emplace(module, proc); });

@@ -304,6 +304,10 @@ LoadProblems Project::save() {
     }
     for (auto& [path, saved] : onSaved)
         saved();
+    for (const auto& [path, saved] : onSaved) {
+        if (path != path_) fileEvents_.afterWriteFile(*this, path);
+    }
+    if (onSaved.contains(path_)) fileEvents_.afterWriteFile(*this, path_);
     return problems;
 }
 

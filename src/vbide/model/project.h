@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vbide/api/components.h"
+#include "vbide/model/ide_events.h"
 #include "vbide/model/load_problem.h"
 #include "vbide/model/project_file.h"
 
@@ -59,6 +60,7 @@ public:
     // atomically. A file that cannot be written is reported and left as it is;
     // the others are still saved.
     LoadProblems save();
+    ProjectFileEvents& fileEvents() { return fileEvents_; }
     // Writes the project file and every component, with their side files, into
     // folder under the same relative paths.
     LoadProblems exportTo(const std::string& folder);
@@ -82,6 +84,7 @@ private:
     // The project file as read or saved last, and whether it was edited since.
     std::string savedFile_;
     bool fileChanged_ = false;
+    ProjectFileEvents fileEvents_;
 };
 
 }  // namespace vbide::model

@@ -77,6 +77,13 @@ std::vector<TextLine> splitLines(std::string_view bytes) {
 
 std::vector<std::string_view> splitText(std::string_view text) {
     std::vector<std::string_view> pieces;
+    // One allocation for the blocks of many lines the add-in inserts: a piece per LF and
+    // one more (lone CRs get theirs as the pieces come).
+    std::size_t lineFeeds = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1))
+        ++lineFeeds;
+    pieces.reserve(lineFeeds + 1);
     std::size_t from = 0;
     for (;;) {
         std::size_t to = findLineEnd(text, from);

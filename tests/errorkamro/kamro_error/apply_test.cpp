@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "runtime/guard.h"
+#include "support/file_system_limits.h"
 #include "vbide/model/project.h"
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 using kamro_error_testing::Apply;
 using kamro_error_testing::Cell;
 using kamro_error_testing::cellAt;
+using kamro_error_testing::markAll;
 using kamro_error_testing::rowOf;
 using testing_support::fileHasBytes;
 using testing_support::moduleHasLines;
@@ -116,6 +119,73 @@ TEST_F(Apply, ScansItsOwnEntriesAndRemovesThemToTheOriginalBytes) {
     EXPECT_TRUE(fileHasBytes(tp.path("Module1.bas"), original));
     EXPECT_TRUE(fileHasBytes(tp.vbpPath(), originalVbp));
     EXPECT_FALSE(exists(dialogFile()));
+}
+
+// The user may change the code while the wizard is open. A procedure gone by Finish is
+// reported; when the user goes on, nothing of it is written and the next rows are done.
+TEST_F(Apply, AProcedureGoneBeforeFinishIsReportedAndTheRunGoesOn) {
+    tp.module("Module1", kModule);
+    load();
+    ErrKamro_Scan(FA);
+    markAll(FA, true);
+    vbide::CodeModule& code = tp.codeModule("Module1");
+    code.deleteLines(code.procStartLine("P", vbide::ProcKind::Proc),
+                     code.procCountLines("P", vbide::ProcKind::Proc));
+    std::vector<std::string> reported;
+    runtime::setErrorHandler([&](const runtime::ErrorReport& report) {
+        reported.push_back(report.procedure);
+        return runtime::kAnswerNext;
+    });
+    std::int16_t result = -1;
+    ErrKamro_Apply(FA, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(reported.empty());
+    EXPECT_NE(code.lines(1, code.countOfLines()).find("\r\n50010     F = x\r\n"), std::string::npos)
+        << "the procedure after the gone one is numbered";
+    EXPECT_EQ(code.lines(1, 2), "Option Explicit\r\n")
+        << "nothing of the gone procedure is written where it was";
+}
+
+// A project on the disk that names a deleted form no longer loads: the file goes only
+// with the save that writes the project without it.
+TEST_F(Apply, DeletesTheRemovedDialogFormOnlyWithTheSavedProject) {
+    tp.module("Module1", kModule);
+    load();
+    ASSERT_EQ(run(true), 0);
+    ASSERT_TRUE(tp.project().save().empty());
+    std::string vbpWithForm = readBytes(tp.vbpPath());
+
+    ui.expectMessage(kRemoveQuestion, runtime::vbYes);
+    ASSERT_EQ(run(false), 0);
+    EXPECT_TRUE(exists(dialogFile())) << "deleted before the project was saved";
+    EXPECT_TRUE(fileHasBytes(tp.vbpPath(), vbpWithForm));
+
+    ASSERT_TRUE(tp.project().save().empty());
+    EXPECT_FALSE(exists(dialogFile()));
+}
+
+TEST_F(Apply, KeepsTheRemovedDialogFormWhenTheSaveFailsOrTheFormCameBack) {
+    tp.module("Module1", kModule);
+    load();
+    ASSERT_EQ(run(true), 0);
+    ASSERT_TRUE(tp.project().save().empty());
+    ui.expectMessage(kRemoveQuestion, runtime::vbYes);
+    ASSERT_EQ(run(false), 0);
+
+    {
+        QString folder = QString::fromStdString(tp.folder());
+        testing_support::UnprivilegedFileAccess user(tp.folder());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(tp.project().save().empty());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(exists(dialogFile())) << "deleted though the save failed";
+    }
+
+    ui.expectMessage("File '" + dialogFile() + "' already exists. Overwrite ?", runtime::vbYes);
+    ASSERT_EQ(run(true), 0) << "adds the form again, over its kept file";
+    ASSERT_TRUE(tp.project().save().empty());
+    EXPECT_TRUE(exists(dialogFile()));
+    EXPECT_NE(tp.project().find("ErrKamro"), nullptr);
 }
 
 TEST_F(Apply, KeepsTheDialogFormWhenTheUserSaysNo) {
