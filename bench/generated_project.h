@@ -17,6 +17,10 @@ using Files = std::map<std::string, std::string>;
 
 double secondsOf(const std::function<void()>& work);
 
+// Adds the smallest and the largest value to the statistics a benchmark reports over
+// its repetitions (--benchmark_repetitions), beside the mean, median and deviation.
+void withSpread(benchmark::internal::Benchmark* benchmark);
+
 // The text of generated module Module<number>, lines long: procedures of 25 lines (a
 // comment above each, a continued declaration, a loop, a label, a Select Case, strings,
 // directives), filled up with comment lines.
