@@ -253,7 +253,7 @@ bool Project::isDirty() const {
                        [](const auto& c) { return c->isDirty(); });
 }
 
-LoadProblems Project::save() {
+LoadProblems Project::save(std::vector<std::string>* written) {
     LoadProblems problems;
     DurableWrites writes;
     // What to do once each file is on the disk; files that hold their bytes already
@@ -302,8 +302,10 @@ LoadProblems Project::save() {
         notSavedWith(failure->path);
         return problems;
     }
-    for (auto& [path, saved] : onSaved)
+    for (auto& [path, saved] : onSaved) {
         saved();
+        if (written) written->push_back(path);
+    }
     return problems;
 }
 

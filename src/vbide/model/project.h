@@ -55,10 +55,10 @@ public:
     // The project file or a component has changes that were not saved.
     bool isDirty() const;
 
-    // Writes the changed components and the project file, if it changed, each
-    // atomically. A file that cannot be written is reported and left as it is;
-    // the others are still saved.
-    LoadProblems save();
+    // Writes the changed components and the project file, if it changed, all together
+    // or none of them. A file that already holds its new bytes is not written. When
+    // written is given, it gets the paths of the files the save replaced.
+    LoadProblems save(std::vector<std::string>* written = nullptr);
     // Writes the project file and every component, with their side files, into
     // folder under the same relative paths.
     LoadProblems exportTo(const std::string& folder);
