@@ -8,6 +8,7 @@
 #include "runtime/forms.h"
 #include "runtime/guard.h"
 #include "runtime/vb_error.h"
+#include "services/after_project_save.h"
 #include "services/vb_inst.h"
 
 namespace {
@@ -77,6 +78,7 @@ void Connect::onDisconnection(vbide::DisconnectMode) {
     for (vbide::EventConnection& handler : MenuHandlers_)
         handler.reset();
     if (--connectedConnects == 0) {
+        after_project_save::dropAll();
         runtime::setErrorHandler({});
         setVBInst(nullptr);
     }

@@ -12,6 +12,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
+#include "services/after_project_save.h"
 #include "services/app_object.h"
 #include "services/ups_dos.h"
 
@@ -112,9 +113,18 @@ void removeDialogForm(runtime::Guard& g, vbide::VBProject& project, vbide::VBCom
     g([&] { project.vbComponents().remove(form); });
     if (deferral) {
         deferral->files_.push_back(file);
-    } else {
-        g([&] { UPs_DOS::DOS_Kill_OK(file); });
+        return;
     }
+    // Until the user saves, the project on the disk still names the form; its file
+    // goes with that save, unless the form is back in the project by then.
+    g([&] {
+        after_project_save::schedule(project, [file](vbide::VBProject& saved) {
+            for (vbide::VBComponent& component : saved.vbComponents()) {
+                if (component.fileCount() > 0 && component.fileNames(1) == file) return;
+            }
+            UPs_DOS::DOS_Kill_OK(file);
+        });
+    });
 }
 
 DeferredFormDeletion::DeferredFormDeletion() : previous_(std::exchange(deferral, this)) {}

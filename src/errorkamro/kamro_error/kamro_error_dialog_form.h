@@ -13,8 +13,8 @@ namespace Kamro_Error {
 
 // False after a message that says why the form could not be added.
 bool addDialogForm(runtime::Guard& g, vbide::VBProject& project);
-// Takes the form out of the project and deletes its file, or leaves the deletion to
-// the DeferredFormDeletion that lives at the time.
+// Takes the form out of the project. Its file is deleted by the DeferredFormDeletion
+// that lives at the time, or else once the IDE has saved the project without it.
 void removeDialogForm(runtime::Guard& g, vbide::VBProject& project, vbide::VBComponent& form);
 
 // A run that saves the project itself deletes a removed form's file only once the

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "vbide/api/collection.h"
+#include "vbide/api/events.h"
 
 namespace vbide {
 
@@ -78,28 +79,6 @@ public:
                             bool temporary) = 0;
 };
 
-// Keeps an event handler bound while it lives.
-class EventConnection {
-public:
-    EventConnection() = default;
-    explicit EventConnection(std::function<void()> disconnect)
-        : disconnect_(std::make_unique<std::function<void()>>(std::move(disconnect))) {}
-    EventConnection(EventConnection&&) = default;
-    EventConnection& operator=(EventConnection&& other) {
-        reset();
-        disconnect_ = std::move(other.disconnect_);
-        return *this;
-    }
-    ~EventConnection() { reset(); }
-    void reset() {
-        if (disconnect_) (*disconnect_)();
-        disconnect_.reset();
-    }
-
-private:
-    std::unique_ptr<std::function<void()>> disconnect_;
-};
-
 // The events of one command-bar control: Click reports the clicked control and
 // two flags the handler may set (handled, cancel the default action).
 class CommandBarEvents {
@@ -109,12 +88,6 @@ public:
 
     virtual ~CommandBarEvents() = default;
     virtual EventConnection onClick(ClickHandler handler) = 0;
-};
-
-class Events {
-public:
-    virtual ~Events() = default;
-    virtual CommandBarEvents& commandBarEvents(CommandBarButton& control) = 0;
 };
 
 }  // namespace vbide

@@ -7,5 +7,6 @@
 #include "vbide/api/components.h"
 #include "vbide/api/designer.h"
 #include "vbide/api/enums.h"
+#include "vbide/api/events.h"
 #include "vbide/api/extensibility.h"
 #include "vbide/api/vbe.h"

@@ -12,34 +12,10 @@ namespace vbide::model {
 using runtime::VbError;
 namespace vberr = runtime::vberr;
 
-ButtonEvents::ButtonEvents(CommandBarButton& button) : button_(button) {}
-
-EventConnection ButtonEvents::onClick(ClickHandler handler) {
-    int id = handlers_->nextId++;
-    handlers_->list.emplace_back(id, std::move(handler));
-    std::weak_ptr<Handlers> weak = handlers_;
-    return EventConnection([weak, id] {
-        if (auto handlers = weak.lock()) {
-            std::erase_if(handlers->list, [id](const auto& entry) { return entry.first == id; });
-        }
-    });
-}
-
 void ButtonEvents::fire() {
-    // A handler may unbind itself or others while the click runs.
-    auto list = handlers_->list;
     bool handled = false;
     bool cancelDefault = false;
-    for (auto& [id, handler] : list) {
-        bool bound = std::any_of(handlers_->list.begin(), handlers_->list.end(),
-                                 [id = id](const auto& entry) { return entry.first == id; });
-        if (!bound) continue;
-        try {
-            handler(button_, handled, cancelDefault);
-        } catch (...) {
-            // An add-in's failure must not take the IDE down.
-        }
-    }
+    handlers_.fire(button_, handled, cancelDefault);
 }
 
 void BarButton::changed() {
@@ -215,12 +191,6 @@ void BarCollection::removeTemporary() {
     }
     for (Bar* bar : temporary)
         remove(*bar);
-}
-
-CommandBarEvents& IdeEvents::commandBarEvents(CommandBarButton& control) {
-    auto* button = dynamic_cast<BarButton*>(&control);
-    if (!button) throw VbError(vberr::InvalidCall);
-    return button->events();
 }
 
 }  // namespace vbide::model

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vbide/api/command_bars.h"
+#include "vbide/model/handler_list.h"
 
 namespace vbide::model {
 
@@ -17,20 +18,14 @@ class Listeners;
 
 class ButtonEvents : public CommandBarEvents {
 public:
-    explicit ButtonEvents(CommandBarButton& button);
+    explicit ButtonEvents(CommandBarButton& button) : button_(button) {}
 
-    EventConnection onClick(ClickHandler handler) override;
-    // Runs every bound handler in the order they were bound. A handler that
-    // fails does not stop the others, nor the IDE.
+    EventConnection onClick(ClickHandler handler) override { return handlers_.bind(handler); }
     void fire();
 
 private:
-    struct Handlers {
-        int nextId = 0;
-        std::vector<std::pair<int, ClickHandler>> list;
-    };
     CommandBarButton& button_;
-    std::shared_ptr<Handlers> handlers_ = std::make_shared<Handlers>();
+    HandlerList<ClickHandler> handlers_;
 };
 
 class BarButton : public CommandBarButton {
@@ -158,11 +153,6 @@ private:
     std::vector<std::unique_ptr<Bar>> bars_;
     // Deleted bars stay alive for callers that still hold them.
     std::vector<std::unique_ptr<Bar>> deleted_;
-};
-
-class IdeEvents : public Events {
-public:
-    CommandBarEvents& commandBarEvents(CommandBarButton& control) override;
 };
 
 }  // namespace vbide::model

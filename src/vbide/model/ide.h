@@ -7,6 +7,7 @@
 #include "vbide/api/vbe.h"
 #include "vbide/model/command_bar_model.h"
 #include "vbide/model/component.h"
+#include "vbide/model/ide_events.h"
 #include "vbide/model/listeners.h"
 #include "vbide/model/load_problem.h"
 

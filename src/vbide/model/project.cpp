@@ -306,6 +306,10 @@ LoadProblems Project::save(std::vector<std::string>* written) {
         saved();
         if (written) written->push_back(path);
     }
+    for (const auto& [path, saved] : onSaved) {
+        if (path != path_) fileEvents_.afterWriteFile(*this, path);
+    }
+    if (onSaved.contains(path_)) fileEvents_.afterWriteFile(*this, path_);
     return problems;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vbide/api/components.h"
+#include "vbide/model/ide_events.h"
 #include "vbide/model/load_problem.h"
 #include "vbide/model/project_file.h"
 
@@ -59,6 +60,7 @@ public:
     // or none of them. A file that already holds its new bytes is not written. When
     // written is given, it gets the paths of the files the save replaced.
     LoadProblems save(std::vector<std::string>* written = nullptr);
+    ProjectFileEvents& fileEvents() { return fileEvents_; }
     // Writes the project file and every component, with their side files, into
     // folder under the same relative paths.
     LoadProblems exportTo(const std::string& folder);
@@ -82,6 +84,7 @@ private:
     // The project file as read or saved last, and whether it was edited since.
     std::string savedFile_;
     bool fileChanged_ = false;
+    ProjectFileEvents fileEvents_;
 };
 
 }  // namespace vbide::model

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "support/file_system_limits.h"
 #include "vbide/model/project.h"
 
 namespace {
@@ -116,6 +117,48 @@ TEST_F(Apply, ScansItsOwnEntriesAndRemovesThemToTheOriginalBytes) {
     EXPECT_TRUE(fileHasBytes(tp.path("Module1.bas"), original));
     EXPECT_TRUE(fileHasBytes(tp.vbpPath(), originalVbp));
     EXPECT_FALSE(exists(dialogFile()));
+}
+
+// A project on the disk that names a deleted form no longer loads: the file goes only
+// with the save that writes the project without it.
+TEST_F(Apply, DeletesTheRemovedDialogFormOnlyWithTheSavedProject) {
+    tp.module("Module1", kModule);
+    load();
+    ASSERT_EQ(run(true), 0);
+    ASSERT_TRUE(tp.project().save().empty());
+    std::string vbpWithForm = readBytes(tp.vbpPath());
+
+    ui.expectMessage(kRemoveQuestion, runtime::vbYes);
+    ASSERT_EQ(run(false), 0);
+    EXPECT_TRUE(exists(dialogFile())) << "deleted before the project was saved";
+    EXPECT_TRUE(fileHasBytes(tp.vbpPath(), vbpWithForm));
+
+    ASSERT_TRUE(tp.project().save().empty());
+    EXPECT_FALSE(exists(dialogFile()));
+}
+
+TEST_F(Apply, KeepsTheRemovedDialogFormWhenTheSaveFailsOrTheFormCameBack) {
+    tp.module("Module1", kModule);
+    load();
+    ASSERT_EQ(run(true), 0);
+    ASSERT_TRUE(tp.project().save().empty());
+    ui.expectMessage(kRemoveQuestion, runtime::vbYes);
+    ASSERT_EQ(run(false), 0);
+
+    {
+        QString folder = QString::fromStdString(tp.folder());
+        testing_support::UnprivilegedFileAccess user(tp.folder());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(tp.project().save().empty());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(exists(dialogFile())) << "deleted though the save failed";
+    }
+
+    ui.expectMessage("File '" + dialogFile() + "' already exists. Overwrite ?", runtime::vbYes);
+    ASSERT_EQ(run(true), 0) << "adds the form again, over its kept file";
+    ASSERT_TRUE(tp.project().save().empty());
+    EXPECT_TRUE(exists(dialogFile()));
+    EXPECT_NE(tp.project().find("ErrKamro"), nullptr);
 }
 
 TEST_F(Apply, KeepsTheDialogFormWhenTheUserSaysNo) {

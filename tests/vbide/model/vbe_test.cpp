@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 
 #include "runtime/vb_error.h"
 #include "support/error_number.h"
+#include "support/file_system_limits.h"
 #include "support/scripted_ui.h"
 #include "support/test_project.h"
 #include "vbide/model/command_bar_model.h"
@@ -242,6 +244,36 @@ TEST(CommandBars, ClicksReachEveryBoundHandlerUntilItsConnectionEnds) {
     bar.deleteBar();
     EXPECT_EQ(ide.commandBars().count(), 5);
     failing.reset();  // after the bar is gone: no harm
+}
+
+// An add-in that takes a file away once the project no longer names it relies on the
+// project file coming last, and only with a save that has put everything on the disk.
+TEST(FileControlEvents, AfterWriteFileComesForEachWrittenFileTheProjectFileLast) {
+    TestProject tp;
+    tp.module("Module1", {"Sub A()", "End Sub"}).module("Module2", {"Sub B()", "End Sub"});
+    vbide::model::Ide& ide = tp.load();
+    vbide::VBProject& project = tp.project();
+    std::vector<std::string> written;
+    vbide::EventConnection sink = ide.events().fileControlEvents(project).onAfterWriteFile(
+        [&](vbide::VBProject& saved, std::string_view file) {
+            written.push_back(std::string(file) + (&saved == &project ? "" : " elsewhere"));
+        });
+
+    tp.codeModule("Module2").insertLines(1, "' changed");
+    project.vbComponents().remove(project.vbComponents().item("Module1"));
+    {
+        QString folder = QString::fromStdString(tp.folder());
+        testing_support::UnprivilegedFileAccess user(tp.folder());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(tp.project().save().empty());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(written, std::vector<std::string>{}) << "a failed save writes nothing";
+
+    EXPECT_TRUE(tp.project().save().empty());
+    EXPECT_EQ(written, (std::vector<std::string>{tp.path("Module2.bas"), tp.vbpPath()}));
+    EXPECT_TRUE(tp.project().save().empty());
+    EXPECT_EQ(written.size(), 2u) << "a save without changes writes nothing";
 }
 
 }  // namespace
