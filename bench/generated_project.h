@@ -19,6 +19,10 @@ using Files = std::map<std::string, std::string>;
 
 double secondsOf(const std::function<void()>& work);
 
+// Adds the smallest and the largest value to the statistics a benchmark reports over
+// its repetitions (--benchmark_repetitions), beside the mean, median and deviation.
+void withSpread(benchmark::internal::Benchmark* benchmark);
+
 std::string readPlain(const std::string& path);
 void writePlain(const std::string& path, const std::string& bytes);
 // Every file of a folder.

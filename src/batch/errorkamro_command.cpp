@@ -135,13 +135,6 @@ std::string shownPath(const vbide::model::Project& project, const std::string& p
     return std::filesystem::path(path).lexically_relative(project.folder()).string();
 }
 
-// Whether saving would change the component's file.
-bool changesFile(vbide::model::Component& component) {
-    if (!component.isEditable() || !component.isDirty()) return false;
-    auto bytes = vbide::model::readFileBytes(component.path());
-    return !bytes || *bytes != component.fileBytes();
-}
-
 // A dialog form that this run copied and added is taken out and deleted again when the
 // run fails: no saved project names it.
 void dropAddedForm(vbide::model::Project& project, bool hadForm) {
@@ -248,22 +241,11 @@ int runErrorKamro(const ErrorKamroOptions& options, const std::string& addInFold
         return kFailed;
     }
 
-    std::vector<std::string> report;
-    for (const auto& [module, procedures] : marked.procedures) {
-        vbide::model::Component* component = project.find(module);
-        if (!component || !changesFile(*component)) continue;
-        report.push_back(module + " (" + shownPath(project, component->path()) +
-                         "): " + counted(procedures, "procedure", "procedures"));
-    }
-    vbide::model::Component* form = dialogForm(project);
-    if (form && !hadForm) {
-        report.push_back("ErrKamro (" + shownPath(project, form->path()) + "): dialog form added");
-    } else if (!form && hadForm) {
-        report.push_back("ErrKamro (" + shownPath(project, formFile) + "): dialog form removed");
-    } else if (form && changesFile(*form)) {
-        report.push_back("ErrKamro (" + shownPath(project, form->path()) +
-                         "): display settings written");
-    }
+    // The save serialises each changed file once and writes only those whose bytes
+    // change; the report names what it wrote.
+    std::vector<std::string> written;
+    vbide::EventConnection sink = project.fileEvents().onAfterWriteFile(
+        [&](vbide::VBProject&, std::string_view file) { written.emplace_back(file); });
     for (const auto& failure : project.save()) {
         err << "vbkamro: " << failure.text() << "\n";
         session.failed = true;
@@ -272,6 +254,25 @@ int runErrorKamro(const ErrorKamroOptions& options, const std::string& addInFold
         dropAddedForm(project, hadForm);
         err << "vbkamro: nothing was saved\n";
         return kFailed;
+    }
+    auto wasWritten = [&](const vbide::model::Component& component) {
+        return std::find(written.begin(), written.end(), component.path()) != written.end();
+    };
+    std::vector<std::string> report;
+    for (const auto& [module, procedures] : marked.procedures) {
+        vbide::model::Component* component = project.find(module);
+        if (!component || !wasWritten(*component)) continue;
+        report.push_back(module + " (" + shownPath(project, component->path()) +
+                         "): " + counted(procedures, "procedure", "procedures"));
+    }
+    vbide::model::Component* form = dialogForm(project);
+    if (form && !hadForm) {
+        report.push_back("ErrKamro (" + shownPath(project, form->path()) + "): dialog form added");
+    } else if (!form && hadForm) {
+        report.push_back("ErrKamro (" + shownPath(project, formFile) + "): dialog form removed");
+    } else if (form && wasWritten(*form)) {
+        report.push_back("ErrKamro (" + shownPath(project, form->path()) +
+                         "): display settings written");
     }
     // The project is whole without the file; one left behind is only in the way.
     for (const std::string& file : formDeletion.deleteFiles())

@@ -23,6 +23,10 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 // Qt's offscreen platform, so no display is needed.
 int main(int argc, char** argv) {
     runtime::keepFreedMemory();
+    // A run loads a whole project, changes it and ends: most of its memory is touched
+    // once, and page faults of small pages cost more than the work on them.
+    constexpr std::size_t kHeap = 64 * 1024 * 1024;
+    runtime::growHeapInHugePages(kHeap);
     qInstallMessageHandler(keepQtQuiet);
     std::vector<std::string> args(argv + 1, argv + argc);
     bool drawsForms = args.size() >= 2 && args[0] == "print" && args[1] == "form";

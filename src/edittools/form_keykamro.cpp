@@ -265,11 +265,11 @@ void Form_KeyKamro::Scan2String(int keyCode, std::string& keyText, std::string& 
     keyText.clear();
     modifierText.clear();
     if (keyCode == 16) {
-        modifierText = "+";
+        modifierText = '+';
     } else if (keyCode == 17) {
-        modifierText = "^";
+        modifierText = '^';
     } else if (keyCode == 18) {
-        modifierText = "%";
+        modifierText = '%';
     } else if (const char* named = namedKey(keyCode)) {
         keyText = named;
     } else if (keyCode >= 96 && keyCode <= 105) {

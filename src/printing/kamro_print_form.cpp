@@ -167,7 +167,7 @@ void drawMapControls(runtime::PrintEngine& vsP, const QRectF& area, QSize refere
             for (int i = 0; i < kPropCols; ++i) {
                 if (!bit(record.CntrMap, i)) continue;
                 vsP.setCurrentX(x1);
-                vsP.appendText(" " + columnText(i, r) + "\r\n");
+                vsP.appendText(std::string(" ").append(columnText(i, r)).append("\r\n"));
             }
         } catch (const runtime::VbError&) {
             // A control the page cannot show is left off the map.

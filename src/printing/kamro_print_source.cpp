@@ -106,7 +106,8 @@ void buildKeywordList() {
         pattern::PatternString& words = pattern::sharedPatternString();
         g([&] { words.SetPattern("{[A-Za-z]+}|"); });
         for (int n = 1; n <= kKeywordKeys; ++n) {
-            std::string value = UPs_Ini::Ini_GetString("Keywords", "w" + std::to_string(n), "");
+            std::string value =
+                UPs_Ini::Ini_GetString("Keywords", std::string("w").append(std::to_string(n)), "");
             if (value.empty()) continue;
             g([&] { words.SetText(value); });
             for (int match = 0; match < words.MatchCount(); ++match) {

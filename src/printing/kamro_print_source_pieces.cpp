@@ -17,7 +17,7 @@ std::vector<Piece> cutLine(std::string_view line, const KeywordTable& keywords) 
     auto write = [&](std::string text, int style) {
         if (!text.empty()) pieces.push_back({style, std::move(text)});
     };
-    std::string t = " " + std::string(line) + " ";
+    std::string t = std::string(" ").append(line).append(" ");
     std::string pending;
     bool inString = false;
     // How much of a Rem after a blank or colon has been seen: 1 the separator, 2 R, 3 E,
@@ -35,7 +35,7 @@ std::vector<Piece> cutLine(std::string_view line, const KeywordTable& keywords) 
                 } else {
                     pending.pop_back();
                     write(pending, styleCode);
-                    pending = "\"";
+                    pending = '"';
                     inString = true;
                 }
                 break;

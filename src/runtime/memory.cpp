@@ -1,8 +1,11 @@
 #include "runtime/memory.h"
 
+#include <cstdint>
 #include <cstdlib>  // defines __GLIBC__
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace runtime {
@@ -17,6 +20,29 @@ void keepFreedMemory() {
     // kilobytes, taken and freed page after page, stay in the heap.
     constexpr int kLargestMappedBlock = 32 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargestMappedBlock);
+#endif
+}
+
+void growHeapInHugePages(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+    // The library's own padding of each growth of the heap.
+    constexpr int kDefaultTopPad = 128 * 1024;
+    // More than the heap has left at the start, less than the mapped-block bound: the
+    // heap grows to take it, by the padding too.
+    constexpr std::size_t kGrowingBlock = 1024 * 1024;
+    auto start = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    mallopt(M_TOP_PAD, static_cast<int>(bytes));
+    void* volatile block = std::malloc(kGrowingBlock);
+    std::free(block);
+    mallopt(M_TOP_PAD, kDefaultTopPad);
+    auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    // Huge pages lie on 2 MB bounds; the part of the heap below the first bound keeps
+    // small pages.
+    std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    if (first < end) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)bytes;
 #endif
 }
 

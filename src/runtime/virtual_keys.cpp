@@ -185,10 +185,10 @@ int virtualKeyCode(const QKeyEvent& event) {
 std::string keyNameText(int virtualKey) {
     if (isLetter(virtualKey) || isDigit(virtualKey)) return std::string(1, char(virtualKey));
     if (virtualKey >= kFirstNumPad && virtualKey < kFirstNumPad + 10) {
-        return "Num " + std::to_string(virtualKey - kFirstNumPad);
+        return std::string("Num ").append(std::to_string(virtualKey - kFirstNumPad));
     }
     if (virtualKey >= kFirstFunction && virtualKey < kFirstFunction + kFunctionKeys) {
-        return "F" + std::to_string(virtualKey - kFirstFunction + 1);
+        return std::string("F").append(std::to_string(virtualKey - kFirstFunction + 1));
     }
     const KeyRow* row = rowOfCode(virtualKey);
     return row ? row->name : "";

@@ -148,7 +148,7 @@ void FA__EditText(FaTextBox& box, runtime::FlexGrid& FA, std::string& text, int 
         std::string shown = text;
         if (mode == 2) {
             shown = vb::Unquoted(text);
-            box.Tag = "0";
+            box.Tag = '0';
         }
         box.setText(runtime::fromAnsi(shown));
         box.end(false);
@@ -170,7 +170,7 @@ void FA__EditZahl(FaTextBox& box, runtime::FlexGrid& FA, std::int32_t& number, i
 void FA__EditCombo(FaComboBox& list, runtime::FlexGrid& FA, std::string& code) {
     runtime::guarded("UPs_FA", "FA__EditCombo", [&](runtime::Guard& g) {
         list.setCurrentIndex(list.findData(runtime::fromAnsi(code)));
-        list.Tag = "0";
+        list.Tag = '0';
         g([&] { editOverCell(list, FA); });
         if (list.Tag == "-1") return;
         int chosen = list.currentIndex();
@@ -181,7 +181,7 @@ void FA__EditCombo(FaComboBox& list, runtime::FlexGrid& FA, std::string& code) {
 void FA__EditCombo2(FaComboBox& list, runtime::FlexGrid& FA, std::int16_t& index) {
     runtime::guarded("UPs_FA", "FA__EditCombo2", [&](runtime::Guard& g) {
         list.setCurrentIndex(index >= 0 && index < list.count() ? index : -1);
-        list.Tag = "0";
+        list.Tag = '0';
         g([&] { editOverCell(list, FA, 1000); });
         if (list.Tag != "-1") index = static_cast<std::int16_t>(list.currentIndex());
     });

@@ -79,7 +79,8 @@ std::string HoleBlocktext(const std::string& section) {
     runtime::guarded("UPs_Wizard", "HoleBlocktext", [&](runtime::Guard& g) {
         for (int n = 1; n <= kMaxBlockLines; ++n) {
             std::string line = g([&] {
-                return vb::Trim(UPs_Ini::Ini_GetString(section, "Z" + std::to_string(n),
+                return vb::Trim(UPs_Ini::Ini_GetString(section,
+                                                       std::string("Z").append(std::to_string(n)),
                                                        std::string(kMissingLine)));
             });
             while (vb::StartsWith(vb::Trim(line), kLineMarker)) {
@@ -106,8 +107,12 @@ void PutBlocktext(const std::string& section, const std::string& text) {
         for (int i = 0; i < lines.MatchCount(); ++i) {
             lines.SelectMatch(i);
             lines.SelectTag(0);
-            entries += "z" + std::to_string(i + 1) + "= " + std::string(kLineMarker) +
-                       lines.TagText() + '\0';
+            entries += 'z';
+            entries += std::to_string(i + 1);
+            entries += "= ";
+            entries += kLineMarker;
+            entries += lines.TagText();
+            entries += '\0';
         }
         entries += '\0';
         g([&] { UPs_Ini::Ini_PutSection(section, entries); });

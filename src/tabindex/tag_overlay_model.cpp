@@ -93,7 +93,7 @@ void TagOverlayModel::NeuZeigen2() {
 TagLook TagOverlayModel::tabLook(int tag) const {
     const TagRow& r = row(tabTags_.at(static_cast<std::size_t>(tag)));
     TagLook look;
-    look.caption = " " + vb::Trim(r.TabIndex.toString()) + " ";
+    look.caption = std::string(" ").append(vb::Trim(r.TabIndex.toString())).append(" ");
     look.backColor = tabBackColor(r);
     look.foreColor = look.backColor == kTagRed ? kTagBlack : kTagWhite;
     look.visible = mode_ == kTabMode;
@@ -104,7 +104,7 @@ TagLook TagOverlayModel::indexLook(int tag) const {
     const TagRow& r = row(indexTags_.at(static_cast<std::size_t>(tag)));
     TagLook look;
     if (r.Index < 0) {
-        look.caption = "X";
+        look.caption = 'X';
     } else {
         std::string name = vb::Trim(r.Name);
         std::string index = std::to_string(r.Index);
@@ -235,7 +235,7 @@ bool TagOverlayModel::nameTaken(const std::string& name) const {
 std::string TagOverlayModel::leavingName(const std::string& name) const {
     long number = runtime::ui().now().time().msecsSinceStartOfDay() / 100;
     for (;; ++number) {
-        std::string suffix = "_" + std::to_string(number);
+        std::string suffix = std::string("_").append(std::to_string(number));
         std::string candidate = name.substr(0, kLongestName - suffix.size()) + suffix;
         if (!nameTaken(candidate)) return candidate;
     }

@@ -95,7 +95,9 @@ TEST(TabTags, ClicksRenumberTheTabOrderAsTheModifierOfTheLastKeySays) {
         EXPECT_EQ(ui.beeps, c.beeps) << c.what;
         EXPECT_EQ(s.overlay.NextValue, c.nextAfter) << c.what;
         EXPECT_EQ(s.overlay.tabLook(c.tag).caption,
-                  " " + std::to_string(c.after[static_cast<std::size_t>(c.tag)]) + " ")
+                  std::string(" ")
+                      .append(std::to_string(c.after[static_cast<std::size_t>(c.tag)]))
+                      .append(" "))
             << c.what;
     }
 }

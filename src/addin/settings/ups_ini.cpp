@@ -118,7 +118,9 @@ void Ini_WriteAtOnce(const std::function<void()>& writes) {
 std::string String_VB2INI(const std::string& text) {
     std::string expression;
     runtime::guarded("UPs_Ini", "String_VB2INI", [&](runtime::Guard&) {
-        expression = "\"" + vb::Replace(text, vb::vbCrLf, kLineBreakExpression) + "\"";
+        expression = std::string("\"")
+                         .append(vb::Replace(text, vb::vbCrLf, kLineBreakExpression))
+                         .append("\"");
     });
     return expression;
 }

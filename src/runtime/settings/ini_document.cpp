@@ -140,7 +140,7 @@ void IniDocument::insertLines(std::size_t at, const std::vector<std::string>& te
 }
 
 void IniDocument::appendSection(std::string_view name, const std::vector<std::string>& lines) {
-    std::vector<std::string> texts{"[" + std::string(name) + "]"};
+    std::vector<std::string> texts{std::string("[").append(name).append("]")};
     texts.insert(texts.end(), lines.begin(), lines.end());
     insertLines(lines_.size(), texts);
 }

@@ -22,7 +22,7 @@ std::string settingsFile(std::string_view application) {
 
 // Values are stored in quotes so that surrounding blanks survive the INI file's trimming.
 std::string quoted(std::string_view value) {
-    return "\"" + std::string(value) + "\"";
+    return std::string("\"").append(value).append("\"");
 }
 
 std::string unquoted(std::string_view stored) {

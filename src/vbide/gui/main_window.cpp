@@ -165,9 +165,11 @@ bool MainWindow::openProject(const std::string& path) {
     try {
         problems = ide_.open(path);
     } catch (const runtime::VbError& error) {
-        runtime::ui().msgBox(
-            "'" + runtime::pathText(path) + "' cannot be opened: " + error.description(),
-            runtime::vbExclamation);
+        runtime::ui().msgBox(std::string("'")
+                                 .append(runtime::pathText(path))
+                                 .append("' cannot be opened: ")
+                                 .append(error.description()),
+                             runtime::vbExclamation);
         return false;
     }
     if (!problems.empty()) {

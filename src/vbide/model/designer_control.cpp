@@ -128,7 +128,7 @@ DesignerControl& DesignerControl::adopt(std::unique_ptr<DesignerControl> child) 
             return control && (*control)->isMenu();
         });
     }
-    items_.insert(place, std::move(child));
+    items_.emplace(place, std::move(child));
     adopted.attach(designer_, this);
     if (designer_) designer_->treeChanged();
     return adopted;

@@ -13,7 +13,11 @@ struct LoadProblem {
 
     // "file(12): reason", or "file: reason" for the file as a whole.
     std::string text() const {
-        return file + (line > 0 ? "(" + std::to_string(line) + ")" : std::string()) + ": " + reason;
+        std::string text = file;
+        if (line > 0) text.append("(").append(std::to_string(line)).append(")");
+        text += ": ";
+        text += reason;
+        return text;
     }
 };
 

@@ -56,9 +56,9 @@ public:
     // The project file or a component has changes that were not saved.
     bool isDirty() const;
 
-    // Writes the changed components and the project file, if it changed, each
-    // atomically. A file that cannot be written is reported and left as it is;
-    // the others are still saved.
+    // Writes the changed components and the project file, if it changed, all together
+    // or none of them. A file that already holds its new bytes is not written; each
+    // file written is reported by the project's AfterWriteFile.
     LoadProblems save();
     ProjectFileEvents& fileEvents() { return fileEvents_; }
     // Writes the project file and every component, with their side files, into

@@ -87,7 +87,8 @@ TEST_F(ShippedDialogForm, HoldsItsControlsInTheirFramesWithTheirCaptionsInOrder)
         const ControlRow& row = kControls[position - 1];
         vbide::VBControl& control = all.item(position);
         vbide::Properties& properties = control.properties();
-        std::string where = row.name + ("(" + std::to_string(row.index) + ")");
+        std::string where =
+            std::string(row.name).append("(").append(std::to_string(row.index)).append(")");
         EXPECT_EQ(read(properties, "Name").toString(), row.name) << "position " << position;
         EXPECT_EQ(read(properties, "Index").toLong(), row.index) << where;
         EXPECT_EQ(control.className(), row.className) << where;

@@ -163,4 +163,25 @@ TEST_F(ChangeState, AChangeUndoneIsNoChangeAndTheLastSaveIsWhatCounts) {
     EXPECT_TRUE(fileHasBytes(tp.path("Odd.bas"), kModule));
 }
 
+// The save reports the files it replaced: a changed component whose file holds its new
+// bytes already is not written, nor is one whose change was undone.
+TEST_F(ChangeState, TheSaveReportsTheFilesItReplacedAndOnlyThose) {
+    component("Odd").codeModule()->insertLines(2, "Dim x As Long");
+    component("Klass").codeModule()->insertLines(2, "Dim y As Long");
+    component("Wide").properties().item("Caption").setValue(std::string("Narrow"));
+    component("Wide").properties().item("Caption").setValue(std::string("Wide"));
+    auto& klass = *project().find("Klass");
+    tp.file("Klass.cls", klass.fileBytes());
+    std::vector<std::string> written;
+    vbide::EventConnection sink = project().fileEvents().onAfterWriteFile(
+        [&](vbide::VBProject&, std::string_view file) { written.emplace_back(file); });
+    EXPECT_TRUE(project().save().empty());
+    EXPECT_EQ(written, std::vector<std::string>{tp.path("Odd.bas")});
+    EXPECT_EQ(dirtyComponents(), std::vector<std::string>{});
+
+    written.clear();
+    EXPECT_TRUE(project().save().empty());
+    EXPECT_EQ(written, std::vector<std::string>{}) << "nothing changed since";
+}
+
 }  // namespace
