@@ -2,6 +2,7 @@
 // labels where the controls' rectangles begin, and the messages when something is off.
 
 #include <cmath>
+#include <optional>
 
 #include "printing/kamro_print_form.h"
 #include "runtime/ansi.h"
@@ -83,10 +84,10 @@ protected:
         return result;
     }
 
-    const runtime::PlacedText* placed(const std::string& text) const {
+    std::optional<runtime::PlacedText> placed(const std::string& text) const {
         for (const runtime::PlacedText& piece : engine.pageTexts(1))
-            if (runtime::toAnsi(piece.text) == text) return &piece;
-        return nullptr;
+            if (runtime::toAnsi(piece.text) == text) return piece;
+        return std::nullopt;
     }
 
     std::optional<testing_support::ScopedVBInst> vbInst;
@@ -124,14 +125,14 @@ TEST_F(FormPrint, TheMapStandsBesideTheTableAndLabelsTheControls) {
     const UPs_hWnd::FormXYInfoRec& info = UPs_hWnd::FormXYInfo;
     double sx = width / info.FormWidth;
     double originX = engine.marginLeft() + std::round(info.BorderX * sx);
-    const runtime::PlacedText* go = placed(" cmdGo");
-    const runtime::PlacedText* label = placed(" lblInfo(1)");
+    std::optional<runtime::PlacedText> go = placed(" cmdGo");
+    std::optional<runtime::PlacedText> label = placed(" lblInfo(1)");
     ASSERT_TRUE(go && label);
     EXPECT_NEAR(go->x, originX + 600 * sx, 1);
     EXPECT_NEAR(label->x, originX + 1200 * sx, 1);
     EXPECT_LT(label->x + 1000 * sx, engine.pageWidth() - engine.marginRight() - tableWidth);
     EXPECT_GT(label->baseline, go->baseline);
-    EXPECT_EQ(placed(" mnuFile"), nullptr);
+    EXPECT_FALSE(placed(" mnuFile"));
 }
 
 TEST_F(FormPrint, WithoutTableColumnsOrRoomTheOtherPartsStillPrint) {
@@ -139,7 +140,7 @@ TEST_F(FormPrint, WithoutTableColumnsOrRoomTheOtherPartsStillPrint) {
     settings().CntrTab = 0;
     ui.expectMessage("No properties selected for table !");
     print();
-    EXPECT_NE(placed(" cmdGo"), nullptr);
+    EXPECT_TRUE(placed(" cmdGo"));
 
     settings().CntrTab = 0b10;
     settings().PropCols[1].TabLeng = 200;
@@ -147,8 +148,8 @@ TEST_F(FormPrint, WithoutTableColumnsOrRoomTheOtherPartsStillPrint) {
     engine.startDoc();
     printForm(engine, "Form1", pic);
     engine.endDoc();
-    EXPECT_EQ(placed(" cmdGo"), nullptr);
-    EXPECT_NE(placed("cmdGo"), nullptr) << "the table is printed";
+    EXPECT_FALSE(placed(" cmdGo"));
+    EXPECT_TRUE(placed("cmdGo")) << "the table is printed";
 }
 
 }  // namespace
