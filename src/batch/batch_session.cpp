@@ -56,4 +56,13 @@ bool takeProjectArgument(const std::string& arg, std::string_view optionPrefix,
     return true;
 }
 
+bool printArgumentsGiven(const std::string& output, bool projectGiven, std::string& error) {
+    if (output.empty()) {
+        error = "no output file: say -o OUT.pdf";
+    } else if (!projectGiven) {
+        error = "no project file";
+    }
+    return !output.empty() && projectGiven;
+}
+
 }  // namespace vbkamro

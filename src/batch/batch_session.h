@@ -35,6 +35,9 @@ private:
 // the error, for an unknown option (it starts with optionPrefix) or a second project.
 bool takeProjectArgument(const std::string& arg, std::string_view optionPrefix,
                          std::string& project, bool& projectGiven, std::string& error);
+// The arguments every printing command needs: an output file and a project. False, with
+// the error, when one is missing.
+bool printArgumentsGiven(const std::string& output, bool projectGiven, std::string& error);
 
 // Loads the project file; its problems go to err. Nothing when it cannot be used.
 vbide::model::Project* loadProject(vbide::model::Ide& ide, const std::string& path,

@@ -94,14 +94,7 @@ std::optional<PrintSourceOptions> parsePrintArguments(const std::vector<std::str
             return std::nullopt;
         }
     }
-    if (options.output.empty()) {
-        error = "no output file: say -o OUT.pdf";
-        return std::nullopt;
-    }
-    if (!projectGiven) {
-        error = "no project file";
-        return std::nullopt;
-    }
+    if (!printArgumentsGiven(options.output, projectGiven, error)) return std::nullopt;
     return options;
 }
 

@@ -75,14 +75,7 @@ std::optional<PrintFormOptions> parsePrintFormArguments(const std::vector<std::s
             return std::nullopt;
         }
     }
-    if (options.output.empty()) {
-        error = "no output file: say -o OUT.pdf";
-        return std::nullopt;
-    }
-    if (!projectGiven) {
-        error = "no project file";
-        return std::nullopt;
-    }
+    if (!printArgumentsGiven(options.output, projectGiven, error)) return std::nullopt;
     return options;
 }
 
