@@ -25,10 +25,10 @@ public:
     bool numbered(std::string_view line, std::string_view trimmed, int number, std::string& text) {
         if (errorkamro::startsWithLabel(trimmed)) return false;
         if (inSelectHead_) {
-            if (vb::StartsWith(trimmed, "Case ")) inSelectHead_ = false;
+            if (trimmed.starts_with("Case ")) inSelectHead_ = false;
             return false;
         }
-        if (vb::StartsWith(trimmed, "Select Case ")) inSelectHead_ = true;
+        if (trimmed.starts_with("Select Case ")) inSelectHead_ = true;
         char digits[16];
         text.assign(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
         text += ' ';
@@ -121,7 +121,7 @@ void ErrKamro_FirstLast() {
         auto lines = std::make_shared<const LineRange>(
             counted([&] { return LineRange(*module, block.start, end); }));
         int line = block.declaration;
-        while (line < end && vb::EndsWith((*lines)[line], " _"))
+        while (line < end && (*lines)[line].ends_with(" _"))
             ++line;
         int first = line + 1;
         int last = first;
@@ -158,10 +158,10 @@ void ErrKamro_Doit_ZNr(std::int16_t mode) {
         for (int line = current.firstLine; line <= current.lastLine; ++line) {
             std::string_view text = lines[line];
             std::string_view trimmed = vb::TrimView(text);
-            bool continues = vb::EndsWith(trimmed, " _");
+            bool continues = trimmed.ends_with(" _");
             number += kNumberStep;
             // Directives and continuation lines cannot carry a number; they use up theirs.
-            if (!vb::StartsWith(trimmed, "#") && !previousContinues) {
+            if (!trimmed.starts_with('#') && !previousContinues) {
                 bool changes = mode == 1 ? numbering.numbered(text, trimmed, number, changed)
                                          : unnumbered(text, trimmed, changed);
                 if (changes) {

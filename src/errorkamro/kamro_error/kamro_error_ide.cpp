@@ -53,7 +53,7 @@ template <class LineAt>
 std::string joinedDeclaration(const LineAt& lineAt, int line, int lastLine,
                               std::string_view joint) {
     std::string text(vb::TrimView(lineAt(line)));
-    while (vb::EndsWith(text, " _") && line < lastLine) {
+    while (text.ends_with(" _") && line < lastLine) {
         text.resize(text.size() - 2);
         text += joint;
         text += vb::TrimView(lineAt(++line));

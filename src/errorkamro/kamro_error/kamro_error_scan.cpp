@@ -103,6 +103,8 @@ public:
           end_(start_ + module.procCountLines(proc.name, proc.kind) - 1),
           declaration_(module.procBodyLine(proc.name, proc.kind)) {}
 
+    bool holds(int line) const { return start_ <= line && line <= end_; }
+
     // Why the line does not belong to the block as ErrorKamro would address it; "" when
     // it does. Lines come in order, each logical line once.
     std::string problem(int line, std::string_view logicalLine) {
@@ -143,21 +145,25 @@ std::string scanProcedures(runtime::GridTable& FA, runtime::Guard& g,
     LineRange lines = g([&] { return LineRange(module, first, last); });
     std::string joined;
     for (int line = first; line <= last; ++line) {
-        vbide::ProcedureRef proc = g([&] { return module.procOfLine(line); });
-        bool blockStarts = !previous || proc.name != previous->name || proc.kind != previous->kind;
-        if (blockStarts) {
-            if (previous) states.write(FA, FA.rows() - 1);
-            g([&] { addProcedureRow(FA, module, lines, last, component, proc); });
-            previous = proc;
-            block.reset();
-            g([&] { block.emplace(module, proc); });
-            states = {};
+        bool blockStarts = false;
+        // A line of the block found by the procedure's name is that procedure's.
+        if (!block || !block->holds(line)) {
+            vbide::ProcedureRef proc = g([&] { return module.procOfLine(line); });
+            blockStarts = !previous || proc.name != previous->name || proc.kind != previous->kind;
+            if (blockStarts) {
+                if (previous) states.write(FA, FA.rows() - 1);
+                g([&] { addProcedureRow(FA, module, lines, last, component, proc); });
+                previous = proc;
+                block.reset();
+                g([&] { block.emplace(module, proc); });
+                states = {};
+            }
         }
         int logicalStart = line;
         std::string_view logical = vb::TrimView(lines[line]);
-        if (vb::EndsWith(logical, " _") && line < last) {
+        if (logical.ends_with(" _") && line < last) {
             joined = logical;
-            while (vb::EndsWith(joined, " _") && line < last) {
+            while (joined.ends_with(" _") && line < last) {
                 joined.resize(joined.size() - 2);
                 joined += vb::TrimView(lines[++line]);
             }

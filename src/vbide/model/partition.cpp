@@ -126,9 +126,16 @@ void Partition::moveLines(int line, int count) {
 }
 
 const ProcedureBlock* Partition::find(std::string_view name, ProcKind kind) const {
+    // The add-in asks for one procedure several times in a row.
+    if (lastFound_ < procedures_.size()) {
+        const ProcedureBlock& last = procedures_[lastFound_];
+        if (last.kind == kind && sameName(last.name, name)) return &last;
+    }
     const auto& blocks = byName_[kindIndex(kind)];
     auto found = blocks.find(name);
-    return found == blocks.end() ? nullptr : &procedures_[found->second];
+    if (found == blocks.end()) return nullptr;
+    lastFound_ = found->second;
+    return &procedures_[found->second];
 }
 
 }  // namespace vbide::model

@@ -7,6 +7,7 @@
 // a declaration before that End line (one of several under #If) opens no other.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +44,7 @@ private:
     int declarationLines_ = 0;
     std::vector<ProcedureBlock> procedures_;
     mutable std::size_t lastAsked_ = 0;  // the block blockOfLine found last
+    mutable std::size_t lastFound_ = SIZE_MAX;  // the block find found last
     // Names without case, looked up without a copy.
     struct NameHash {
         using is_transparent = void;

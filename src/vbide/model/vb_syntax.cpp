@@ -132,7 +132,10 @@ std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) 
 
 bool endsProcedure(std::string_view line) {
     std::string_view code = afterLineLabel(line);
-    if (code.empty() || (code.front() != 'E' && code.front() != 'e')) return false;
+    // "End" and a blank, the shortest ending "End Sub": most lines are turned away here.
+    if (code.size() < 7 || !isKeyword(code.substr(0, 3), "End") || !isCodeSpace(code[3])) {
+        return false;
+    }
     Words words(code);
     if (!words.take("End")) return false;
     std::string_view kind = words.name();
