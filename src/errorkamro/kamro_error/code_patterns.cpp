@@ -86,6 +86,9 @@ bool isEndLine(std::string_view line, std::string_view kindWord) {
 }
 
 bool declaresProcedure(std::string_view line) {
+    // Every word a declaration can start with starts with P, F or S.
+    char first = line.empty() ? '\0' : upperAscii(line.front());
+    if (first != 'P' && first != 'F' && first != 'S') return false;
     auto take = [&](std::string_view word) {
         if (!startsWithWord(line, word) || line.size() <= word.size() || line[word.size()] != ' ') {
             return false;
@@ -97,8 +100,8 @@ bool declaresProcedure(std::string_view line) {
     take("Static");
     bool kind = take("Sub") || take("Function") ||
                 (take("Property") && (take("Get") || take("Let") || take("Set")));
-    char first = line.empty() ? '\0' : upperAscii(line.front());
-    return kind && first >= 'A' && first <= 'Z';
+    char nameStart = line.empty() ? '\0' : upperAscii(line.front());
+    return kind && nameStart >= 'A' && nameStart <= 'Z';
 }
 
 int conditionalNesting(std::string_view line) {

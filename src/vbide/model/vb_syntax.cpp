@@ -1,6 +1,7 @@
 #include "vbide/model/vb_syntax.h"
 
 #include <algorithm>
+#include <array>
 
 #include "runtime/vb_string.h"
 
@@ -17,13 +18,27 @@ bool isKeyword(std::string_view word, std::string_view keyword) {
                       [](char a, char k) { return (a | 0x20) == (k | 0x20); });
 }
 
+enum CharClass : unsigned char { kOther, kLetter, kNameOnly };
+
+// Looked up rather than compared: the words of every line read are scanned with these.
+constexpr std::array<CharClass, 256> kCharClasses = [] {
+    std::array<CharClass, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0) {
+            classes[c] = kLetter;
+        } else if ((c >= '0' && c <= '9') || c == '_') {
+            classes[c] = kNameOnly;
+        }
+    }
+    return classes;
+}();
+
 bool isLetter(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
+    return kCharClasses[static_cast<unsigned char>(c)] == kLetter;
 }
 
 bool isNameChar(char c) {
-    return isLetter(c) || (c >= '0' && c <= '9') || c == '_';
+    return kCharClasses[static_cast<unsigned char>(c)] != kOther;
 }
 
 // Reads words separated by blanks and tabs from a line.
