@@ -49,7 +49,11 @@ std::string settingsText() {
                            "'---"};
     int number = 1;
     for (const char* line : lines)
-        text += "z" + std::to_string(number++) + "= \xB5" + line + "\r\n";
+        text.append("z")
+            .append(std::to_string(number++))
+            .append("= \xB5")
+            .append(line)
+            .append("\r\n");
     for (int n = 1; n <= 20; ++n)
         text += "\r\n[COMMENT_Note " + std::to_string(n) + "]\r\nz1=' {DATE}: {CURSOR}\r\n";
     return text;

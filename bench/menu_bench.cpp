@@ -40,7 +40,8 @@ std::int16_t fullMenu(MenuList& list, int lines) {
         add(1, "mnuMenu" + std::to_string(menu), "&Menu " + std::to_string(menu), -1);
         for (int entry = 1; entry <= 10 && count < lines; ++entry) {
             std::string name = "mnu" + std::to_string(menu) + "Item" + std::to_string(entry);
-            MenType* line = add(2, name, "&" + std::string(1, char('A' + entry)) + " item", -1);
+            MenType* line =
+                add(2, name, std::string("&").append(1, char('A' + entry)).append(" item"), -1);
             if (entry % 3 == 0 && shortcut <= 'Z') line->Shortcut = std::string("^") + shortcut++;
             if (entry % 4 == 0) line->HelpContextID = menu * 100 + entry;
             if (entry % 5 != 0) continue;

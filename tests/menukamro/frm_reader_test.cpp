@@ -307,7 +307,7 @@ TEST(scanMenuText, HostileTextsEndTheRead) {
                     text.insert(at, text.substr(at, random() % 40));
                     break;
             }
-            if (text.empty()) text = "V";
+            if (text.empty()) text = 'V';
         }
         expectReadEnds(text, "mutation " + std::to_string(run));
     }

@@ -79,7 +79,7 @@ TEST_F(Editor, ARowShowsEveryFieldOfItsLine) {
 
 TEST_F(Editor, TheListTakes299Lines) {
     for (int i = 1; i <= 299; ++i)
-        append({item(1, "m" + std::to_string(i), "x")});
+        append({item(1, std::string("m").append(std::to_string(i)), "x")});
     ui.expectMessage("MenuKamro's menu list is full !");
     std::int16_t full = 0;
     AddMen2FA_neu(FA, item(1, "m300", "x"), list, count, full);

@@ -144,7 +144,7 @@ TEST_F(SourcePrintTest, TheWizardWalksToThePreviewOfTheChosenProceduresInTheList
         }
         std::string all;
         for (const auto& placed : firstPage)
-            all += "[" + placed.text.toStdString() + "]";
+            all.append("[").append(placed.text.toStdString()).append("]");
         ADD_FAILURE() << "no piece " << text.toStdString() << " in " << all;
         return runtime::PlacedText{};
     };

@@ -24,7 +24,11 @@ const std::vector<std::string> kModule = {
 std::string templateSection(const std::vector<std::string>& lines) {
     std::string text = "[CODEKAMRO_T]\r\n";
     for (std::size_t i = 0; i < lines.size(); ++i)
-        text += "z" + std::to_string(i + 1) + "= \xB5" + lines[i] + "\r\n";
+        text.append("z")
+            .append(std::to_string(i + 1))
+            .append("= \xB5")
+            .append(lines[i])
+            .append("\r\n");
     return text;
 }
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <string>
+#include <string_view>
 
 #include "errkamro_fixture.h"
 #include "errorkamro/dialog/errkamro_protocol.h"
@@ -81,34 +83,39 @@ TEST_F(Protocol, EveryErrorAddsItsProtocolToTheLog) {
     EXPECT_EQ(readBytes(file("vbkamro.EPT")), first + first);
 }
 
+// Views, not strings: the table is a constant, and the test makes the strings it needs.
 struct SystemCase {
-    runtime::OsVersion os;
-    std::string platformLine;
-    std::string buildLine;
+    int platformId;
+    int build;
+    std::string_view servicePack;
+    std::string_view platformLine;
+    std::string_view buildLine;
 };
 
 class SystemInfo : public Protocol, public ::testing::WithParamInterface<SystemCase> {};
 
 TEST_P(SystemInfo, ComesFromTheOperatingSystemsVersion) {
-    ui.version = GetParam().os;
+    const SystemCase& system = GetParam();
+    ui.version = {system.platformId, 6, 1, system.build, std::string(system.servicePack)};
     failWith(11);
 
-    EXPECT_EQ(readBytes(file("vbkamro.EPT")),
-              crlfLines(protocolLines(GetParam().platformLine, GetParam().buildLine)) + "\r\n");
+    EXPECT_EQ(
+        readBytes(file("vbkamro.EPT")),
+        crlfLines(protocolLines(std::string(system.platformLine), std::string(system.buildLine))) +
+            "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Platforms, SystemInfo,
-    ::testing::Values(
-        SystemCase{
-            {1, 6, 1, 950, "B"}, "          Platform:\tWindows 95", "          Build:\t950   B"},
-        SystemCase{{0, 6, 1, 0, ""}, "          Platform:\tWin32s", "          Build:\t0   "},
-        // The build number keeps its low 16 bits; the service-pack text ends at a NUL.
-        SystemCase{{2, 6, 1, 0x12341DB1, std::string("SP2\0junk", 8)},
-                   "          Platform:\tWindows NT",
-                   "          Build:\t7601   SP2"},
-        // An unknown platform has no name and no line end of its own.
-        SystemCase{{7, 6, 1, 7601, "X"}, "", "          Build:\t7601   X"}));
+constexpr SystemCase kSystemCases[] = {
+    {1, 950, "B", "          Platform:\tWindows 95", "          Build:\t950   B"},
+    {0, 0, "", "          Platform:\tWin32s", "          Build:\t0   "},
+    // The build number keeps its low 16 bits; the service-pack text ends at a NUL.
+    {2, 0x12341DB1, std::string_view("SP2\0junk", 8), "          Platform:\tWindows NT",
+     "          Build:\t7601   SP2"},
+    // An unknown platform has no name and no line end of its own.
+    {7, 7601, "X", "", "          Build:\t7601   X"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Platforms, SystemInfo, ::testing::ValuesIn(kSystemCases));
 
 TEST_F(Protocol, SaveWritesTheProtocolAndAsksBeforeOverwriting) {
     failWith(11);

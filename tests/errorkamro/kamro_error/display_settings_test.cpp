@@ -111,7 +111,7 @@ TEST_F(DialogForm, ReadsHandWrittenConstantsAsVbWould) {
     Source2Voreinst(result);
     DialogSettings expected;
     expected.fram_Comment = 0;
-    expected.Comment = "A\r\nB";
+    expected.Comment = std::string("A\r\nB");
     expected.WWW = "x";
     EXPECT_EQ(displaySettings(), expected) << "constants outside the section are not read";
 }

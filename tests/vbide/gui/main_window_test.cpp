@@ -189,18 +189,19 @@ TEST_F(MainWindow, ShowsTheLoadersProblemsOnce) {
     EXPECT_EQ(ui.messages.size(), 1u);
 
     // A VB3 project says so instead of opening as an empty project.
+    const std::string folder = tp.folder();
     tp.file("OLD.MAK",
             "FORM1.FRM\r\nMODULE1.BAS\r\nProjWinSize=152,402,248,215\r\n"
             "Title=\"Old\"\r\n");
-    ui.expectMessage("'" + tp.folder() +
+    ui.expectMessage("'" + folder +
                      "/OLD.MAK' cannot be opened: it is a Visual Basic 3 project; VB3 projects "
                      "are not supported (save it as a .vbp project with Visual Basic 4 or later "
                      "first)");
-    EXPECT_FALSE(window->openProject(tp.folder() + "/OLD.MAK"));
+    EXPECT_FALSE(window->openProject(folder + "/OLD.MAK"));
     EXPECT_TRUE(window->ide().projects().empty());
 
-    ui.expectMessage("'" + tp.folder() + "/Missing.vbp' cannot be opened: File not found");
-    EXPECT_FALSE(window->openProject(tp.folder() + "/Missing.vbp"));
+    ui.expectMessage("'" + folder + "/Missing.vbp' cannot be opened: File not found");
+    EXPECT_FALSE(window->openProject(folder + "/Missing.vbp"));
     EXPECT_TRUE(window->ide().projects().empty());
     EXPECT_EQ(window->windowTitle(), "Visual Basic [design]");
 }
