@@ -23,9 +23,22 @@ bool startsWithWord(std::string_view text, std::string_view word) {
            std::equal(word.begin(), word.end(), text.begin(), sameLetters);
 }
 
-bool holdsWord(std::string_view text, std::string_view word) {
-    return std::search(text.begin(), text.end(), word.begin(), word.end(), sameLetters) !=
-           text.end();
+// Where word starts, without case, around each of the line's marks (a letter or sign
+// that word holds at position markAt and few other texts hold): memchr finds the marks
+// faster than the word is looked for at every position. npos when nowhere.
+std::size_t findByMark(std::string_view line, std::string_view word, std::size_t markAt,
+                       std::string_view marks) {
+    std::size_t first = std::string_view::npos;
+    for (char mark : marks) {
+        for (std::size_t at = line.find(mark, markAt);
+             at != std::string_view::npos && at - markAt < first; at = line.find(mark, at + 1)) {
+            if (startsWithWord(line.substr(at - markAt), word)) {
+                first = at - markAt;
+                break;
+            }
+        }
+    }
+    return first;
 }
 
 // "^[^ ]*:? ?End " and the kind word: "End " and the kind word start within the line's
@@ -39,11 +52,6 @@ bool closesWithEnd(std::string_view line, std::string_view kindWord) {
     std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos) return false;
     return (blank >= 3 && endAt(blank - 3)) || endAt(blank + 1);
-}
-
-// Whether the line holds a G of either case: the cheap look before a search for GoTo.
-bool holdsG(std::string_view line) {
-    return line.find('G') != std::string_view::npos || line.find('g') != std::string_view::npos;
 }
 
 }  // namespace
@@ -64,19 +72,21 @@ bool startsWithLabel(std::string_view line) {
 }
 
 bool holdsCallStackCall(std::string_view line) {
-    return line.find('.') != std::string_view::npos && holdsWord(line, "ErrKamro.CallStack ");
+    constexpr std::string_view kCall = "ErrKamro.CallStack ";
+    return findByMark(line, kCall, kCall.find('.'), ".") != std::string_view::npos;
 }
 
 std::optional<std::string> onErrorLabel(std::string_view line) {
     constexpr std::string_view kJump = "On Error GoTo ";
-    if (!holdsG(line)) return std::nullopt;
+    constexpr std::size_t kG = kJump.find('G');
     // The leftmost jump that is followed by a label.
-    for (auto at = line.begin();; ++at) {
-        at = std::search(at, line.end(), kJump.begin(), kJump.end(), sameLetters);
-        if (at == line.end()) return std::nullopt;
-        auto label = at + static_cast<std::ptrdiff_t>(kJump.size());
-        auto labelEnd = std::find(label, line.end(), ' ');
-        if (labelEnd != label) return std::string(label, labelEnd);
+    for (std::size_t from = 0;; ++from) {
+        std::size_t at = findByMark(line.substr(from), kJump, kG, "Gg");
+        if (at == std::string_view::npos) return std::nullopt;
+        std::size_t label = from + at + kJump.size();
+        std::size_t labelEnd = std::min(line.find(' ', label), line.size());
+        if (labelEnd != label) return std::string(line.substr(label, labelEnd - label));
+        from += at;
     }
 }
 

@@ -43,7 +43,7 @@ public:
 private:
     int declarationLines_ = 0;
     std::vector<ProcedureBlock> procedures_;
-    mutable std::size_t lastAsked_ = 0;  // the block blockOfLine found last
+    mutable std::size_t lastAsked_ = 0;         // the block blockOfLine found last
     mutable std::size_t lastFound_ = SIZE_MAX;  // the block find found last
     // Names without case, looked up without a copy.
     struct NameHash {

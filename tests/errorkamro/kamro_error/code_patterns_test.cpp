@@ -53,6 +53,10 @@ const char* kLines[] = {
     "On Error GoTo ",
     "On Error GoTo",
     "If a Then On Error GoTo X Else On Error GoTo Y",
+    "If a Then on error goto X Else On Error GoTo Y",
+    "If a Then ON ERROR GOTO  Else on error goto Y",
+    "Msg = Log(g): On Error GoTo Z",
+    "G On Error GoTo",
     "On Error Resume Next",
     "x = \"On Error GoTo Q\"",
 };
@@ -74,6 +78,21 @@ TEST(CodePatterns, LineNumbersLabelsAndJumpsAreThoseThePatternsFind) {
             EXPECT_EQ(*label, expectedLabel->second) << line;
         }
     }
+}
+
+TEST(CodePatterns, CallStackCallsAreFoundWithoutCase) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"ErrKamro.CallStack \"[Module1] Sub A()\"", true},
+        {"    errkamro.callstack \"x\"", true},
+        {"10 x = 1: ErrKamro.CallStack \"y\"", true},
+        {"ErrKamro.CallStack", false},
+        {"ErrKamro.CallStackX \"y\"", false},
+        {"a.b = ErrKamro.OnError(\"M\", \"P\")", false},
+        {"Kamro.CallStack \"y\"", false},
+        {"", false},
+    };
+    for (auto [line, calls] : cases)
+        EXPECT_EQ(errorkamro::holdsCallStackCall(line), calls) << line;
 }
 
 TEST(CodePatterns, EndLinesAreThoseThePatternFinds) {
