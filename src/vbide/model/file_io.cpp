@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,10 +19,6 @@ namespace vbide::model {
 
 namespace {
 
-QString qtPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 std::string besidePath(const std::string& path) {
     return path + ".vbide-new";
 }
@@ -37,11 +31,6 @@ std::string keptPath(const std::string& path) {
 // What the system said about the call that failed last.
 std::string systemReason() {
     return std::generic_category().message(errno);
-}
-
-// The file's own read-only mark counts, whoever runs the program.
-bool isWritable(const QFileInfo& info) {
-    return info.isWritable() && (info.permissions() & QFile::WriteOwner);
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -74,8 +63,12 @@ bool writeAll(int fd, std::string_view bytes) {
 // The bytes in a new file beside the target, with the target's permissions; a
 // read-only target is left alone.
 std::string writeBeside(const std::string& path, std::string_view bytes) {
-    QFileInfo target(qtPath(path));
-    if (target.exists() && !isWritable(target)) return "the file is read-only";
+    struct stat target {};
+    bool exists = ::stat(path.c_str(), &target) == 0;
+    // The file's own read-only mark counts, whoever runs the program.
+    if (exists && (!(target.st_mode & S_IWUSR) || ::access(path.c_str(), W_OK) != 0)) {
+        return "the file is read-only";
+    }
     std::string beside = besidePath(path);
     auto create = [&] {
         return ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -91,11 +84,8 @@ std::string writeBeside(const std::string& path, std::string_view bytes) {
     }
     if (fd < 0) return systemReason();
     Descriptor file(fd);
-    struct stat status {};
-    bool written =
-        writeAll(file.get(), bytes) &&
-        (::stat(path.c_str(), &status) != 0 || ::fchmod(file.get(), status.st_mode & 07777) == 0) &&
-        file.close();
+    bool written = writeAll(file.get(), bytes) &&
+                   (!exists || ::fchmod(file.get(), target.st_mode & 07777) == 0) && file.close();
     if (written) return {};
     // Read before anything else can change it.
     std::string reason = systemReason();
@@ -185,6 +175,16 @@ std::optional<std::string> readFileBytes(const std::string& path, std::string* w
     std::string bytes;
     if (!readRegularFile(path, bytes, why)) return std::nullopt;
     return bytes;
+}
+
+bool fileHolds(const std::string& path, std::string_view bytes) {
+    // Most files that change change their size: those are not read.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 ||
+        static_cast<std::size_t>(status.st_size) != bytes.size())
+        return false;
+    auto existing = readFileBytes(path);
+    return existing && *existing == bytes;
 }
 
 std::string readFileOrRaise(const std::string& path) {

@@ -19,6 +19,9 @@ inline constexpr std::size_t kLargestFile = 65534 * (1023 + 2);
 // never end or never answer.
 std::optional<std::string> readFileBytes(const std::string& path, std::string* why = nullptr);
 
+// The file holds these bytes exactly.
+bool fileHolds(const std::string& path, std::string_view bytes);
+
 // As readFileBytes, raising error 53 when the file cannot be read: "File not found"
 // when there is none, else with the reason.
 std::string readFileOrRaise(const std::string& path);

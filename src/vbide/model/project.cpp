@@ -261,7 +261,7 @@ LoadProblems Project::save() {
     std::map<std::string, std::function<void()>> onSaved;
     using Saved = std::function<void(std::string)>;
     auto save = [&](const std::string& path, std::string bytes, Saved saved) {
-        if (auto existing = readFileBytes(path); existing && *existing == bytes) {
+        if (fileHolds(path, bytes)) {
             saved(std::move(bytes));
         } else if (std::string failure = writes.stage(path, bytes); !failure.empty()) {
             problems.push_back({path, 0, "not saved: " + failure});
