@@ -10,6 +10,7 @@
 #include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 #include "services/ups_wizard.h"
 #include "services/vb_inst.h"
 
@@ -91,7 +92,7 @@ void ErrorKamro() {
                 wizard.chkResume[7]->setEnabled(false);
             }
         });
-        runtime::ui().showModal(wizard);
+        runtime::windowServices().showModal(wizard);
     });
 }
 
