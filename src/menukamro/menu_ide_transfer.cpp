@@ -12,7 +12,7 @@
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
 #include "runtime/window_services.h"
-#include "services/prozbalken.h"
+#include "services/progress_window.h"
 #include "services/ups_wizard.h"
 #include "services/vb_inst.h"
 #include "vbide/api/vbide.h"
