@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <sstream>
@@ -144,6 +145,25 @@ TEST_F(PrintCommand, TheProgramPrintsSourceAndForms) {
         EXPECT_TRUE(process.readAllStandardOutput().toStdString().starts_with(test.summary));
         EXPECT_TRUE(readBytes(pdf).starts_with("%PDF-"));
     }
+}
+
+// Without its library beside it the program still runs the other commands; a printing
+// command fails with the reason and writes nothing.
+TEST_F(PrintCommand, TheProgramWithoutThePrintingLibraryFailsCleanly) {
+    QString program = QString::fromStdString(path("vbkamro"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/vbkamro", program));
+    QProcess process;
+    process.start(program, {"print", "source", "-o", QString::fromStdString(path("demo.pdf")),
+                            QString::fromStdString(demo)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().toStdString().starts_with(
+        "vbkamro: cannot load the printing commands: "));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("demo.pdf"))));
+    process.start(program, QStringList());
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().toStdString().starts_with("usage: vbkamro "));
 }
 
 }  // namespace
