@@ -15,6 +15,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void Form_VBP_Config::Command1_Click(int index) {
                 break;
             case 1:
                 g([] {
-                    runtime::ui().showModal(runtime::Forms::get<Form_VBP_Info_USA>());
+                    runtime::windowServices().showModal(runtime::Forms::get<Form_VBP_Info_USA>());
                     runtime::Forms::unload<Form_VBP_Info_USA>();
                 });
                 break;

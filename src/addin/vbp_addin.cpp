@@ -67,7 +67,7 @@ void addButtons(vbide::CommandBar& bar) {
         const command_table::Command& tool = command_table::command(n);
         if (tool.caption.empty()) continue;
         if (n == 2) button.setBeginGroup(true);
-        runtime::ui().setClipboardPicture(command_table::buttonFace(n));
+        runtime::ui().setClipboardPicture(QVariant::fromValue(command_table::buttonFace(n)));
         button.pasteFace();
         button.setCaption(tool.caption);
         button.setShortcutText(tool.shortcutText);

@@ -9,8 +9,7 @@
 namespace vbkamro {
 
 BatchSession::BatchSession(std::ostream& err, vbide::model::Ide& ide)
-    : ui(err), previousUi_(runtime::ui()) {
-    runtime::setUi(&ui);
+    : ui(err), previousUi_(runtime::setUi(&ui)) {
     runtime::setErrorHandler([this, &err](const runtime::ErrorReport& report) {
         err << "vbkamro: " << report.module << "." << report.procedure << ": error "
             << report.number << " (" << report.description << ")\n";
@@ -23,7 +22,7 @@ BatchSession::BatchSession(std::ostream& err, vbide::model::Ide& ide)
 BatchSession::~BatchSession() {
     setVBInst(nullptr);
     runtime::setErrorHandler({});
-    runtime::setUi(&previousUi_);
+    runtime::setUi(previousUi_);
 }
 
 vbide::model::Project* loadProject(vbide::model::Ide& ide, const std::string& path,

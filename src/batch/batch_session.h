@@ -28,7 +28,7 @@ public:
     bool failed = false;
 
 private:
-    runtime::Ui& previousUi_;
+    runtime::Ui* previousUi_;
 };
 
 // Takes an argument that is no option's value as the run's project file. False, with

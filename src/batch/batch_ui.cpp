@@ -1,7 +1,5 @@
 #include "batch/batch_ui.h"
 
-#include <QDialog>
-
 #include "runtime/ansi.h"
 #include "runtime/environment.h"
 #include "runtime/user_account.h"
@@ -82,11 +80,6 @@ int BatchUi::msgBox(std::string_view prompt, int buttons, std::string_view) {
 std::string BatchUi::inputBox(std::string_view prompt, std::string_view, std::string_view) {
     messages_ << "vbkamro: " << oneLine(prompt) << " -> Cancel\n";
     return {};
-}
-
-int BatchUi::showModal(QDialog& window) {
-    messages_ << "vbkamro: window '" << runtime::toAnsi(window.windowTitle()) << "' -> Cancel\n";
-    return QDialog::Rejected;
 }
 
 QDateTime BatchUi::now() {

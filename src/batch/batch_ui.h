@@ -9,7 +9,6 @@
 #include <string>
 
 #include "runtime/ui.h"
-#include "runtime/vb_error.h"
 
 namespace vbkamro {
 
@@ -29,11 +28,10 @@ public:
     int mousePointer() const override { return pointer_; }
     // Nothing waits for events: no window is on a screen and nobody gives input.
     void doEvents() override {}
-    int showModal(QDialog& window) override;
     void setClipboardText(std::string_view text) override { clipboard_ = text; }
     std::string clipboardText() override { return clipboard_; }
-    void setClipboardPicture(const QImage& picture) override { picture_ = picture; }
-    QImage clipboardPicture() override { return picture_; }
+    void setClipboardPicture(const QVariant& picture) override { picture_ = picture; }
+    QVariant clipboardPicture() override { return picture_; }
     bool shellOpen(std::string_view) override { return false; }
     void showHelp(std::string_view, int) override {}
     bool setTopmost(QWidget&) override { return true; }
@@ -42,11 +40,6 @@ public:
     std::string openFileName(const runtime::FileDialog&) override { return {}; }
     std::optional<runtime::FontChoice> chooseFont(const runtime::FontChoice&, int) override {
         return std::nullopt;
-    }
-    std::vector<runtime::PrinterDevice> printers() override { return {}; }
-    // A batch run prints only into files.
-    void print(const runtime::PrintJob&) override {
-        throw runtime::VbError(runtime::vberr::PrinterError);
     }
     int popupMenu(const std::vector<std::string>&, QPoint) override { return -1; }
     QDateTime now() override;
@@ -60,7 +53,7 @@ private:
     std::map<std::string, int, std::less<>> agreed_;
     int pointer_ = runtime::vbDefault;
     std::string clipboard_;
-    QImage picture_;
+    QVariant picture_;
 };
 
 }  // namespace vbkamro

@@ -1,9 +1,9 @@
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <iostream>
 #include <memory>
 
+#include "batch/printing_commands.h"
 #include "batch/vbkamro_command.h"
 #include "runtime/memory.h"
 
@@ -17,10 +17,11 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 }  // namespace
 
-// The procedures work on plain tables and files: Qt runs without its GUI part, so no
-// window can come up (creating one would end the program) and no font or screen is
-// set up. Printing forms is the exception: the designers draw their bitmaps, on
-// Qt's offscreen platform, so no display is needed.
+// The procedures work on plain tables and files: Qt runs without its GUI part, which
+// the program does not even load, so no window can come up and no font or screen is
+// set up. The printing commands are the exception: their library brings the GUI part
+// and makes the application they need (drawing forms runs on Qt's offscreen platform,
+// so no display is needed).
 int main(int argc, char** argv) {
     runtime::keepFreedMemory();
     // A run loads a whole project, changes it and ends: most of its memory is touched
@@ -29,11 +30,15 @@ int main(int argc, char** argv) {
     runtime::growHeapInHugePages(kHeap);
     qInstallMessageHandler(keepQtQuiet);
     std::vector<std::string> args(argv + 1, argv + argc);
-    bool drawsForms = args.size() >= 2 && args[0] == "print" && args[1] == "form";
     std::unique_ptr<QCoreApplication> application;
-    if (drawsForms) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
+    if (!args.empty() && args[0] == "print") {
+        std::string error;
+        const vbkamro::PrintingCommands* printing = vbkamro::printingCommands(error);
+        if (!printing) {
+            std::cerr << "vbkamro: " << error << "\n";
+            return 2;
+        }
+        application = printing->application({args.begin() + 1, args.end()}, argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }

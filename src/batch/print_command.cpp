@@ -4,6 +4,7 @@
 
 #include "addin/settings/ups_ini.h"
 #include "batch/batch_session.h"
+#include "batch/batch_windows.h"
 #include "printing/kamro_print_source.h"
 #include "runtime/print/print_engine.h"
 #include "runtime/vb_error.h"
@@ -104,6 +105,7 @@ int runPrintSource(const PrintSourceOptions& options, const std::string& addInFo
     vbide::model::Project* project = loadProject(ide, options.project, err);
     if (!project) return kFailed;
     BatchSession session(err, ide);
+    BatchWindows windows(err);
     auto modules = chosenModules(*project, options.modules, err);
     if (!modules) return kFailed;
 

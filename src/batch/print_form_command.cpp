@@ -2,6 +2,7 @@
 
 #include "addin/settings/ups_ini.h"
 #include "batch/batch_session.h"
+#include "batch/batch_windows.h"
 #include "printing/kamro_print_form.h"
 #include "runtime/picture_box.h"
 #include "runtime/print/print_engine.h"
@@ -86,6 +87,7 @@ int runPrintForm(const PrintFormOptions& options, const std::string& addInFolder
     vbide::model::Project* project = loadProject(ide, options.project, err);
     if (!project) return kFailed;
     BatchSession session(err, ide);
+    BatchWindows windows(err);
     auto forms = chosenForms(*project, options.forms, err);
     if (!forms) return kFailed;
 

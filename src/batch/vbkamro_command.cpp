@@ -4,8 +4,7 @@
 
 #include "batch/errorkamro_command.h"
 #include "batch/menu_command.h"
-#include "batch/print_command.h"
-#include "batch/print_form_command.h"
+#include "batch/printing_commands.h"
 #include "batch/taborder_command.h"
 
 namespace vbkamro {
@@ -13,6 +12,7 @@ namespace vbkamro {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kFailed = 2;
 
 // Runs a subcommand on the arguments after its name; nothing, with the reason in error,
 // when they make no command.
@@ -36,14 +36,13 @@ std::optional<int> errorKamro(const std::vector<std::string>& args, const std::s
 
 std::optional<int> print(const std::vector<std::string>& args, const std::string& addInFolder,
                          std::ostream& out, std::ostream& err, std::string& error) {
-    if (!args.empty() && args.front() == "form") {
-        auto options = parsePrintFormArguments(args, error);
-        return options ? std::optional(runPrintForm(*options, addInFolder, out, err))
-                       : std::nullopt;
+    std::string problem;
+    const PrintingCommands* printing = printingCommands(problem);
+    if (!printing) {
+        err << "vbkamro: " << problem << "\n";
+        return kFailed;
     }
-    auto options = parsePrintArguments(args, error);
-    if (!options) return std::nullopt;
-    return runPrintSource(*options, addInFolder, out, err);
+    return printing->run(args, addInFolder, out, err, error);
 }
 
 std::optional<int> menu(const std::vector<std::string>& args, const std::string&, std::ostream& out,

@@ -13,6 +13,7 @@
 #include "runtime/settings/private_profile.h"
 #include "runtime/ui.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 
 namespace {
 
@@ -151,6 +152,6 @@ void Form_Config_Switch::Command1_Click(int index) {
 }
 
 void Kamro_Switch::showSettingsWindow() {
-    runtime::ui().showModal(runtime::Forms::get<Form_Config_Switch>());
+    runtime::windowServices().showModal(runtime::Forms::get<Form_Config_Switch>());
     runtime::Forms::unload<Form_Config_Switch>();
 }

@@ -23,6 +23,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_color.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 #include "services/fa_cell_editors.h"
 #include "services/ups_fa.h"
 
@@ -335,12 +336,12 @@ bool Form_Menue_Main::errorsAllowGoingOn() {
 void Form_Menue_Main::showLoadWindow(int button) {
     std::int16_t before = Menu_Count;
     if (button == 2) {
-        runtime::ui().showModal(runtime::Forms::get<Form_Menue_AuswahlFRM>());
+        runtime::windowServices().showModal(runtime::Forms::get<Form_Menue_AuswahlFRM>());
         runtime::Forms::unload<Form_Menue_AuswahlFRM>();
     } else {
         Form_Menue_AuswahlVB& window = runtime::Forms::get<Form_Menue_AuswahlVB>();
         if (window.hasForms()) {
-            runtime::ui().showModal(window);
+            runtime::windowServices().showModal(window);
         } else {
             runtime::ui().msgBox("No form found including menu !");
         }
@@ -396,7 +397,7 @@ void Form_Menue_Main::Buttons_Click(int index) {
                 if (!errorsAllowGoingOn()) break;
                 FA->setRedraw(true);
                 g([] {
-                    runtime::ui().showModal(runtime::Forms::get<Form_Menue_Test>());
+                    runtime::windowServices().showModal(runtime::Forms::get<Form_Menue_Test>());
                     runtime::Forms::unload<Form_Menue_Test>();
                 });
                 break;

@@ -11,7 +11,8 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
-#include "services/prozbalken.h"
+#include "runtime/window_services.h"
+#include "services/progress_window.h"
 #include "services/ups_wizard.h"
 #include "services/vb_inst.h"
 #include "vbide/api/vbide.h"
@@ -168,7 +169,7 @@ void Save_Menu_VB(const std::string& /*name*/, const MenuList& list, std::int16_
         g([] {
             Form_Menue_AuswahlVB2& window = runtime::Forms::get<Form_Menue_AuswahlVB2>();
             if (window.hasForms()) {
-                runtime::ui().showModal(window);
+                runtime::windowServices().showModal(window);
             } else {
                 runtime::ui().msgBox("No loaded forms found !");
             }

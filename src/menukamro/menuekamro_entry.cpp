@@ -5,6 +5,7 @@
 #include "runtime/grid/flex_grid.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 
 namespace Kamro_Menue_UPs2 {
 
@@ -30,7 +31,7 @@ void MenueKamro() {
         EditorLoaded loaded;
         Kamro_Menue_UPs1::Load_Menu_VB(loaded.editor.FA->table());
         loaded.editor.updateButtons();
-        runtime::ui().showModal(loaded.editor);
+        runtime::windowServices().showModal(loaded.editor);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "runtime/print/print_engine.h"
 #include "runtime/ui.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 #include "services/ups_wizard.h"
 #include "services/vb_inst.h"
 #include "vbide/api/vbide.h"
@@ -134,7 +135,7 @@ void FormPrintKamro() {
                                                    *wizard.cmbDrucker, settings().Printer.Name);
         if (wizard.cmbDrucker->count() == 0) return;
         UPs_vsPrinter::PrintDone = 0;
-        runtime::ui().showModal(wizard);
+        runtime::windowServices().showModal(wizard);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 #include "services/prozbalken.h"
 #include "services/ups_wizard.h"
 #include "services/vb_inst.h"
@@ -246,7 +247,7 @@ void SourcePrintKamro() {
                                                        *wizard.cmbDrucker, settings().Printer.Name);
         });
         if (wizard.cmbDrucker->count() == 0) return;
-        runtime::ui().showModal(wizard);
+        runtime::windowServices().showModal(wizard);
     });
 }
 

@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <utility>
 
 #include "runtime/ansi.h"
 #include "runtime/environment.h"
@@ -21,6 +23,32 @@
 #include "runtime/vb_string.h"
 
 namespace runtime {
+
+namespace {
+
+QtUi& desktop() {
+    static QtUi services;
+    return services;
+}
+
+Ui& desktopUi() {
+    return desktop();
+}
+
+// The desktop's services stand behind ui() from the moment this library is loaded.
+[[maybe_unused]] const bool desktopInstalled = (setDesktopUi(&desktopUi), true);
+
+WindowServices* installedWindowServices = nullptr;
+
+}  // namespace
+
+WindowServices& windowServices() {
+    return installedWindowServices ? *installedWindowServices : desktop();
+}
+
+WindowServices* setWindowServices(WindowServices* services) {
+    return std::exchange(installedWindowServices, services);
+}
 
 QtUi::QtUi() = default;
 
@@ -164,12 +192,13 @@ std::string QtUi::clipboardText() {
     return toAnsi(QApplication::clipboard()->text());
 }
 
-void QtUi::setClipboardPicture(const QImage& picture) {
-    QApplication::clipboard()->setImage(picture);
+void QtUi::setClipboardPicture(const QVariant& picture) {
+    QApplication::clipboard()->setImage(picture.value<QImage>());
 }
 
-QImage QtUi::clipboardPicture() {
-    return QApplication::clipboard()->image();
+QVariant QtUi::clipboardPicture() {
+    QImage picture = QApplication::clipboard()->image();
+    return picture.isNull() ? QVariant() : QVariant::fromValue(picture);
 }
 
 bool QtUi::shellOpen(std::string_view target) {

@@ -3,13 +3,14 @@
 #include <QPointer>
 
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 
 namespace runtime {
 
 class HelpViewer;
 
-// The run-time services on the desktop, through Qt.
-class QtUi : public Ui {
+// The run-time services and window services on the desktop, through Qt.
+class QtUi : public Ui, public WindowServices {
 public:
     QtUi();
     ~QtUi() override;
@@ -25,8 +26,8 @@ public:
     int showModal(QDialog& window) override;
     void setClipboardText(std::string_view text) override;
     std::string clipboardText() override;
-    void setClipboardPicture(const QImage& picture) override;
-    QImage clipboardPicture() override;
+    void setClipboardPicture(const QVariant& picture) override;
+    QVariant clipboardPicture() override;
     bool shellOpen(std::string_view target) override;
     void showHelp(std::string_view helpFile, int context) override;
     bool setTopmost(QWidget& window) override;

@@ -1,27 +1,33 @@
 #include "runtime/ui.h"
 
 #include <QLocale>
+#include <utility>
 
 #include "runtime/ansi.h"
-#include "runtime/qt_ui.h"
 
 namespace runtime {
 
 namespace {
 
 Ui* installed = nullptr;
+Ui& (*desktopUi)() = nullptr;
 std::string title = "Visual Basic";
 
 }  // namespace
 
 Ui& ui() {
     if (installed) return *installed;
-    static QtUi desktop;
-    return desktop;
+    // Without windows nobody could answer a question: asking one is a fault of the program.
+    if (!desktopUi) qFatal("no run-time services installed");
+    return desktopUi();
 }
 
-void setUi(Ui* services) {
-    installed = services;
+Ui* setUi(Ui* services) {
+    return std::exchange(installed, services);
+}
+
+void setDesktopUi(Ui& (*desktop)()) {
+    desktopUi = desktop;
 }
 
 const std::string& applicationTitle() {

@@ -1,15 +1,15 @@
 #pragma once
 
 // The services of the form run time that the add-in's windows and tools call:
-// message and input boxes, beep, SendKeys, mouse pointer, DoEvents, modal windows,
-// clipboard, shell "Open", help, topmost windows, file and font dialogs, the printers,
-// pop-up menus, the clock, the environment and the OS version. Tests replace them with
-// a scripted double (tests/support).
+// message and input boxes, beep, SendKeys, mouse pointer, DoEvents, clipboard, shell
+// "Open", help, topmost windows, file and font dialogs, pop-up menus, the clock, the
+// environment and the OS version. They need no window system of their own, so a program
+// without windows provides them too; modal windows and printers are the window services
+// (window_services.h). Tests replace both with a scripted double (tests/support).
 
 #include <QDateTime>
-#include <QImage>
-#include <QPageLayout>
 #include <QPoint>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,8 +17,6 @@
 #include <string_view>
 #include <vector>
 
-class QDialog;
-class QPainter;
 class QWidget;
 
 namespace runtime {
@@ -85,27 +83,6 @@ struct FontChoice {
 // The font dialog's option bits.
 enum FontDialogOption : int { fontFixedPitchOnly = 1, fontNoEffects = 2 };
 
-// A printer the system knows: its name, the ports it prints through, whether it is the
-// system's default printer, and the paper it starts with, whose margins are the border
-// of the sheet it cannot print on (none given: the print engine's own choice).
-struct PrinterDevice {
-    std::string name;
-    std::vector<std::string> ports;
-    bool isDefault = false;
-    QPageLayout paper;
-};
-
-// Pages for a printer of the system.
-struct PrintJob {
-    std::string printer;
-    std::string title;
-    QPageLayout paper;  // size and orientation
-    int pageCount = 0;
-    // Paints page (from 1) on a painter that draws in twips from the sheet's top-left
-    // corner.
-    std::function<void(QPainter&, int page)> paintPage;
-};
-
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -122,13 +99,13 @@ public:
     virtual void setMousePointer(int pointer) = 0;
     virtual int mousePointer() const = 0;
     virtual void doEvents() = 0;
-    // Shows the window modally and returns its result when it closes.
-    virtual int showModal(QDialog& window) = 0;
 
     virtual void setClipboardText(std::string_view text) = 0;
     virtual std::string clipboardText() = 0;
-    virtual void setClipboardPicture(const QImage& picture) = 0;
-    virtual QImage clipboardPicture() = 0;
+    // A picture is a QImage in a QVariant, as QMimeData carries one; an empty variant
+    // is no picture.
+    virtual void setClipboardPicture(const QVariant& picture) = 0;
+    virtual QVariant clipboardPicture() = 0;
 
     // The system's handler for a file or an address ("mailto:...", "https://...").
     virtual bool shellOpen(std::string_view target) = 0;
@@ -141,10 +118,6 @@ public:
     virtual std::string openFileName(const FileDialog& dialog) = 0;
     // The font chosen, or nothing when the user cancelled; options are FontDialogOption bits.
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, int options) = 0;
-    // The system's printers, the default one marked.
-    virtual std::vector<PrinterDevice> printers() = 0;
-    // Prints the pages on a printer of the system; VbError 482 when it cannot.
-    virtual void print(const PrintJob& job) = 0;
     // Pops up a menu of the items at a point of the screen (pixels); the index of the item
     // chosen, or -1 when the menu was closed without a choice.
     virtual int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) = 0;
@@ -157,10 +130,14 @@ public:
     virtual OsVersion osVersion() = 0;
 };
 
-// The services in use: the desktop's, unless a test installed its own.
+// The services in use: the desktop's, unless a test or a program installed its own.
 Ui& ui();
-// Installs services; nullptr goes back to the desktop's.
-void setUi(Ui* services);
+// Installs services; nullptr goes back to the desktop's. Returns the services installed
+// before (nullptr for the desktop's).
+Ui* setUi(Ui* services);
+// The desktop's services, which the run time's windowed part provides when it is loaded.
+// A program without it installs its own before it uses any.
+void setDesktopUi(Ui& (*desktop)());
 
 // The hourglass for as long as the object lives, then the default pointer.
 class Hourglass {

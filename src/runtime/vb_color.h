@@ -3,7 +3,6 @@
 // VB colour values: a Windows RGB long with red in the low byte (&H0000FF is red), or
 // a system colour &H80000000 + n that follows the desktop's palette.
 
-#include <QColor>
 #include <cstdint>
 
 namespace runtime {
@@ -52,13 +51,11 @@ inline constexpr std::int32_t vb3DLight = systemColor(22);
 inline constexpr std::int32_t vbInfoText = systemColor(23);
 inline constexpr std::int32_t vbInfoBackground = systemColor(24);
 
+// How many system colours there are.
+inline constexpr int kSystemColorCount = 25;
+
 // Whether a value is a VB colour: an RGB long or a system colour. Asks no palette, so
 // it serves where no application with a screen runs.
 bool isVbColor(std::int32_t vbColor);
-// The colour a VB value stands for; system colours come from the application's
-// palette. A value that is neither raises error 380, as VB does for a colour property.
-QColor toQColor(std::int32_t vbColor);
-// The RGB long of a colour (alpha is dropped).
-std::int32_t toVbColor(const QColor& color);
 
 }  // namespace runtime

@@ -10,7 +10,7 @@
 #include "runtime/forms.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
-#include "runtime/vb_string.h"
+#include "services/progress_window.h"
 #include "services/ups_hwnd.h"
 
 namespace {
@@ -70,18 +70,25 @@ void ProzBalken::Del() {
     });
 }
 
-ProgressWindow::ProgressWindow(const std::string& title)
-    : onScreen_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (onScreen_) runtime::Forms::get<ProzBalken>().Zeigen(title);
+namespace {
+
+// The window is the progress display wherever it is linked in, as long as the
+// application has windows.
+bool showProgress(const std::string& title) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    runtime::Forms::get<ProzBalken>().Zeigen(title);
+    return true;
 }
 
-ProgressWindow::~ProgressWindow() {
-    if (onScreen_) runtime::Forms::get<ProzBalken>().Del();
+void showPercent(std::int16_t percent) {
+    runtime::Forms::get<ProzBalken>().SetValue(percent);
 }
 
-void ProgressWindow::setValue(double percent) {
-    std::int16_t value = vb::CInt(percent);
-    if (value == shown_) return;
-    shown_ = value;
-    if (onScreen_) runtime::Forms::get<ProzBalken>().SetValue(value);
+void hideProgress() {
+    runtime::Forms::get<ProzBalken>().Del();
 }
+
+constexpr ProgressDisplay kProgressWindow{&showProgress, &showPercent, &hideProgress};
+[[maybe_unused]] const bool installed = (setProgressDisplay(&kProgressWindow), true);
+
+}  // namespace

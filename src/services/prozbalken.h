@@ -23,20 +23,3 @@ public:
     QLabel* Proz;
     QFrame* Balken;
 };
-
-// The progress window on screen for as long as the object lives; it shows a new value
-// only when the whole percentage changes. A program without windows (the batch
-// command) shows no progress.
-class ProgressWindow {
-public:
-    explicit ProgressWindow(const std::string& title = {});
-    ~ProgressWindow();
-    ProgressWindow(const ProgressWindow&) = delete;
-    ProgressWindow& operator=(const ProgressWindow&) = delete;
-
-    void setValue(double percent);
-
-private:
-    bool onScreen_;
-    std::int16_t shown_ = 0;
-};

@@ -8,8 +8,8 @@
 #include "runtime/guard.h"
 #include "runtime/picture_box.h"
 #include "runtime/ui.h"
-#include "runtime/vb_color.h"
 #include "runtime/vb_error.h"
+#include "runtime/vb_qcolor.h"
 #include "runtime/vb_string.h"
 
 namespace UPs_Fonts {

@@ -17,6 +17,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 #include "services/form_druck.h"
 #include "services/vb_inst.h"
 
@@ -224,7 +225,7 @@ void vsPrinter_Ende(bool preview) {
             runtime::ui().setMousePointer(runtime::vbDefault);
             int side = screen.height() * 9 / 10;
             window.setGeometry(screen.left(), screen.top(), side, side);
-            runtime::ui().showModal(window);
+            runtime::windowServices().showModal(window);
         } else {
             window.setGeometry(screen.left(), screen.top(),
                                static_cast<int>(vsP.pageWidth()) / kTwipsPerPixel,

@@ -5,6 +5,7 @@
 #include "runtime/guard.h"
 #include "runtime/picture_box.h"
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 #include "services/prozbalken.h"
 #include "services/ups_hwnd.h"
 #include "services/ups_wizard.h"
@@ -126,7 +127,7 @@ void TabIndexKamro(std::int16_t mode) {
         overlay.NeuZeigen(mode);
         runtime::ui().setMousePointer(runtime::vbDefault);
         overlay.hide();
-        runtime::ui().showModal(overlay);
+        runtime::windowServices().showModal(overlay);
         if (overlay.cancelled()) TabIndexCancelled = -1;
         if (TabIndexCancelled != -1) writeBack(*component->designer(), rows);
     });

@@ -2,6 +2,7 @@
 
 #include "runtime/forms.h"
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 #include "templates/kamro_comment.h"
 #include "templates/templates_entry.h"
 
@@ -22,6 +23,6 @@ Form_Config_CodeKamro::Form_Config_CodeKamro() : TemplateConfigWindow(kCodeKamro
 }
 
 void Kamro_Comment::showCodeSettings() {
-    runtime::ui().showModal(runtime::Forms::get<Form_Config_CodeKamro>());
+    runtime::windowServices().showModal(runtime::Forms::get<Form_Config_CodeKamro>());
     runtime::Forms::unload<Form_Config_CodeKamro>();
 }

@@ -11,6 +11,7 @@
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 #include "templates/kamro_comment.h"
 #include "templates/templates_entry.h"
 
@@ -91,6 +92,6 @@ void Form_Config_Coment::sclEinrueck_Change() {
 }
 
 void Kamro_Comment::showCommentSettings() {
-    runtime::ui().showModal(runtime::Forms::get<Form_Config_Coment>());
+    runtime::windowServices().showModal(runtime::Forms::get<Form_Config_Coment>());
     runtime::Forms::unload<Form_Config_Coment>();
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -116,6 +119,51 @@ TEST_F(PrintCommand, ArgumentsThatMakeNoCommandShowTheUsage) {
     std::ostringstream err;
     EXPECT_EQ(vbkamro::runCommand({"print", "forms"}, sourceFolder(), out, err), 2);
     EXPECT_TRUE(err.str().starts_with("vbkamro: say what to print: print source or print form\n"));
+}
+
+// The program loads the printing commands' library from its own folder when one is
+// asked for, and makes the application each needs: both write their file without a
+// display, whatever platform the environment names.
+TEST_F(PrintCommand, TheProgramPrintsSourceAndForms) {
+    QString program = QCoreApplication::applicationDirPath() + "/vbkamro";
+    struct Case {
+        QString what;
+        std::string summary;
+    };
+    for (const Case& test : {Case{"source", "SourcePrint: "}, Case{"form", "FormPrint: "}}) {
+        SCOPED_TRACE(test.what.toStdString());
+        std::string pdf = path(test.what.toStdString() + ".pdf");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        process.setProcessEnvironment(environment);
+        process.start(program, {"print", test.what, "-o", QString::fromStdString(pdf),
+                                QString::fromStdString(demo)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(process.readAllStandardOutput().toStdString().starts_with(test.summary));
+        EXPECT_TRUE(readBytes(pdf).starts_with("%PDF-"));
+    }
+}
+
+// Without its library beside it the program still runs the other commands; a printing
+// command fails with the reason and writes nothing.
+TEST_F(PrintCommand, TheProgramWithoutThePrintingLibraryFailsCleanly) {
+    QString program = QString::fromStdString(path("vbkamro"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/vbkamro", program));
+    QProcess process;
+    process.start(program, {"print", "source", "-o", QString::fromStdString(path("demo.pdf")),
+                            QString::fromStdString(demo)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().toStdString().starts_with(
+        "vbkamro: cannot load the printing commands: "));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("demo.pdf"))));
+    process.start(program, QStringList());
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().toStdString().starts_with("usage: vbkamro "));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "runtime/vb_color.h"
+#include "runtime/vb_qcolor.h"
 
 #include <gtest/gtest.h>
 

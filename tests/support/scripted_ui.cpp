@@ -13,10 +13,12 @@ namespace testing_support {
 
 ScriptedUi::ScriptedUi() {
     runtime::setUi(this);
+    runtime::setWindowServices(this);
 }
 
 ScriptedUi::~ScriptedUi() {
     runtime::setUi(nullptr);
+    runtime::setWindowServices(nullptr);
     for (const auto& left : expectedMessages_)
         ADD_FAILURE() << "expected message never shown: " << left.text;
     for (const auto& left : expectedInputs_)

@@ -8,6 +8,7 @@
 // message or dialog nobody expected, or an expectation left over when the test ends,
 // fails the test.
 
+#include <QImage>
 #include <deque>
 #include <functional>
 #include <map>
@@ -16,10 +17,11 @@
 #include <vector>
 
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 
 namespace testing_support {
 
-class ScriptedUi : public runtime::Ui {
+class ScriptedUi : public runtime::Ui, public runtime::WindowServices {
 public:
     struct Message {
         std::string text;
@@ -89,8 +91,12 @@ public:
     int showModal(QDialog& window) override;
     void setClipboardText(std::string_view text) override { clipboard = text; }
     std::string clipboardText() override { return clipboard; }
-    void setClipboardPicture(const QImage& picture) override { clipboardImage = picture; }
-    QImage clipboardPicture() override { return clipboardImage; }
+    void setClipboardPicture(const QVariant& picture) override {
+        clipboardImage = picture.value<QImage>();
+    }
+    QVariant clipboardPicture() override {
+        return clipboardImage.isNull() ? QVariant() : QVariant::fromValue(clipboardImage);
+    }
     bool shellOpen(std::string_view target) override;
     void showHelp(std::string_view helpFile, int context) override;
     bool setTopmost(QWidget&) override { return true; }

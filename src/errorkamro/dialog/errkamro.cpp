@@ -17,6 +17,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 #include "services/app_object.h"
 #include "services/prozbalken.h"
 
@@ -96,7 +97,7 @@ std::int16_t ErrKamro::OnError(const std::string& AktModul, const std::string& A
     runtime::ui().beep();
     answer_ = runtime::kAnswerLeave;
     waiting_ = true;
-    runtime::ui().showModal(*this);
+    runtime::windowServices().showModal(*this);
     waiting_ = false;
     return static_cast<std::int16_t>(answer_);
 }

@@ -14,6 +14,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
+#include "runtime/window_services.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ namespace {
 
 // The system's default printer, nothing when it has none.
 std::optional<QPrinterInfo> defaultPrinter() {
-    for (const runtime::PrinterDevice& device : runtime::ui().printers()) {
+    for (const runtime::PrinterDevice& device : runtime::windowServices().printers()) {
         if (device.isDefault) return QPrinterInfo::printerInfo(runtime::fromAnsi(device.name));
     }
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include "runtime/guard.h"
 #include "runtime/multiline_text.h"
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 
 ErrKamroTest::ErrKamroTest()
     : AddInWindow(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -68,6 +69,6 @@ void ErrKamroTest::TestOnError() {
         QString time = runtime::ui().now().toString("hh:mm:ss");
         lstCallStack->addItem(time + " TestOnError_Click()");
         runtime::ui().beep();
-        runtime::ui().showModal(*this);
+        runtime::windowServices().showModal(*this);
     });
 }

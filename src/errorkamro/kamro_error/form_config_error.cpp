@@ -14,6 +14,7 @@
 #include "runtime/guard.h"
 #include "runtime/multiline_text.h"
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 #include "services/ups_wizard.h"
 
 namespace {
@@ -91,6 +92,6 @@ void Form_Config_Error::Command1_Click(int index) {
 }
 
 void Kamro_Error::showSettingsWindow() {
-    runtime::ui().showModal(runtime::Forms::get<Form_Config_Error>());
+    runtime::windowServices().showModal(runtime::Forms::get<Form_Config_Error>());
     runtime::Forms::unload<Form_Config_Error>();
 }

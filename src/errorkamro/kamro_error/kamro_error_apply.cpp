@@ -6,7 +6,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
-#include "services/prozbalken.h"
+#include "services/progress_window.h"
 #include "services/ups_wizard.h"
 
 namespace Kamro_Error {

@@ -10,6 +10,7 @@
 #include "runtime/grid/grid_table.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 #include "services/ups_wizard.h"
 #include "services/vb_inst.h"
 
@@ -29,45 +30,6 @@ public:
 };
 
 }  // namespace
-
-void loadDisplaySettings() {
-    runtime::guarded("Kamro_Error", "loadDisplaySettings", [&](runtime::Guard& g) {
-        DialogSettings& settings = displaySettings();
-        settings = {};
-        g([] { UPs_Ini::Ini_Kamro("ErrorKamro"); });
-        settings.Comment = UPs_Wizard::HoleBlocktext("InfoText");
-        settings.EMail = UPs_Wizard::HoleBlocktext("EMail");
-        settings.WWW = UPs_Wizard::HoleBlocktext("WWW");
-        std::int16_t read = 0;
-        Source2Voreinst(read);
-    });
-}
-
-bool projectReady() {
-    bool ready = false;
-    runtime::guarded("Kamro_Error", "projectReady", [&](runtime::Guard& g) {
-        vbide::VBProject* project = g([] {
-            vbide::VBE& vbe = VBInst();
-            return vbe.vbProjects().count() == 0 ? nullptr : vbe.activeVBProject();
-        });
-        if (!project) {
-            runtime::ui().msgBox("No project loaded !");
-            return;
-        }
-        if (g([&] { return project->fileName().empty(); })) {
-            runtime::ui().msgBox(
-                "New project has no name yet !\r\nPlease save your project at least once.");
-            return;
-        }
-        if (g([] { return UPs_Wizard::VBP_ModuleLocked("", true); }) &&
-            runtime::ui().msgBox("Would you like to modify the project ?", runtime::vbYesNo) ==
-                runtime::vbNo) {
-            return;
-        }
-        ready = true;
-    });
-    return ready;
-}
 
 void ErrorKamro() {
     runtime::guarded("Kamro_Error", "ErrorKamro", [&](runtime::Guard& g) {
@@ -91,7 +53,7 @@ void ErrorKamro() {
                 wizard.chkResume[7]->setEnabled(false);
             }
         });
-        runtime::ui().showModal(wizard);
+        runtime::windowServices().showModal(wizard);
     });
 }
 

@@ -9,8 +9,8 @@
 
 #include "runtime/ansi.h"
 #include "runtime/grid/flex_grid.h"
-#include "runtime/vb_color.h"
 #include "runtime/vb_error.h"
+#include "runtime/vb_qcolor.h"
 
 namespace runtime {
 

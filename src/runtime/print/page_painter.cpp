@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "runtime/vb_color.h"
+#include "runtime/vb_qcolor.h"
 
 namespace runtime::printing {
 

@@ -23,7 +23,7 @@ PrintDevices::PrintDevices() {
 }
 
 void PrintDevices::refresh() {
-    devices_ = ui().printers();
+    devices_ = windowServices().printers();
     devices_.push_back({kPdfDevice, {kPdfPort}, false, localPaper()});
 }
 

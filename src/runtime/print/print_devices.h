@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/ui.h"
+#include "runtime/window_services.h"
 
 namespace runtime::printing {
 

@@ -14,6 +14,7 @@
 #include "runtime/print/table_format.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
+#include "runtime/window_services.h"
 
 namespace runtime {
 
@@ -461,8 +462,8 @@ bool PrintEngine::printDoc() {
     }
     QPageLayout paper = sheet().paper;
     paper.setOrientation(orientation_ == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    ui().print({device_, documentName_, paper, pageCount(),
-                [this](QPainter& painter, int page) { paintPage(painter, page); }});
+    windowServices().print({device_, documentName_, paper, pageCount(),
+                            [this](QPainter& painter, int page) { paintPage(painter, page); }});
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +32,8 @@ public:
     virtual int index() const = 0;
     // Takes the picture on the clipboard as the button's face.
     virtual void pasteFace() = 0;
-    virtual QImage face() const = 0;
+    // The face: a QImage in a QVariant, or an empty variant for none.
+    virtual QVariant face() const = 0;
 };
 
 class CommandBarControls : public Enumerable<CommandBarControls, CommandBarButton> {

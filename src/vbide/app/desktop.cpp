@@ -10,6 +10,7 @@
 #include "runtime/ansi.h"
 #include "runtime/paths.h"
 #include "runtime/ui.h"
+#include "runtime/window_services.h"
 #include "vbide/app/addin_host.h"
 #include "vbide/app/addin_manager.h"
 #include "vbide/app/console_ui.h"
@@ -90,7 +91,7 @@ int runDesktop(const std::string& project) {
     AddInHost addIns(ide);
     QObject::connect(&window.addInManagerAction(), &QAction::triggered, &window, [&] {
         AddInManager manager(addIns, &window);
-        runtime::ui().showModal(manager);
+        runtime::windowServices().showModal(manager);
     });
     // The IDE ends with its main window, whatever windows of add-ins are still open.
     QObject::connect(&window, &gui::MainWindow::closed, qApp, &QCoreApplication::quit,
@@ -108,6 +109,7 @@ int runDesktop(const std::string& project) {
 int screenshotCommand(const std::string& png, const std::string& project, std::ostream& errors) {
     ConsoleUi console(errors);
     runtime::setUi(&console);
+    runtime::setWindowServices(&console);
     int code = 0;
     {
         model::Ide ide;
@@ -139,6 +141,7 @@ int screenshotCommand(const std::string& png, const std::string& project, std::o
         shutDown(addIns, ide);
     }
     runtime::setUi(nullptr);
+    runtime::setWindowServices(nullptr);
     return code;
 }
 

@@ -218,7 +218,7 @@ void CommandBarViews::syncButtons(BarView& view) {
 void CommandBarViews::syncButton(ButtonView& view, bool firstVisible, bool vertical) {
     BarButton& button = *view.button;
     QString caption = runtime::fromAnsi(button.caption());
-    QImage face = button.face();
+    QImage face = button.face().value<QImage>();
     view.widget->setIcon(face.isNull() ? letterFace(caption) : QIcon(QPixmap::fromImage(face)));
     view.widget->setToolTip(caption);
     view.widget->setAccessibleName(caption);

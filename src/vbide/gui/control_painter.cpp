@@ -7,8 +7,8 @@
 #include <QPalette>
 
 #include "runtime/ansi.h"
-#include "runtime/vb_color.h"
 #include "runtime/vb_error.h"
+#include "runtime/vb_qcolor.h"
 #include "runtime/vb_string.h"
 #include "vbide/gui/form_geometry.h"
 #include "vbide/gui/form_resources.h"

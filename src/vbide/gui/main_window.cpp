@@ -12,6 +12,7 @@
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/window_registry.h"
+#include "runtime/window_services.h"
 #include "vbide/gui/code_navigation.h"
 #include "vbide/gui/command_bar_views.h"
 #include "vbide/gui/designer_view.h"
@@ -185,7 +186,7 @@ bool MainWindow::confirmClose() {
     std::vector<std::string> changed = changedFiles(ide_);
     if (changed.empty()) return true;
     SaveChangesDialog question(changed, this);
-    int answer = runtime::ui().showModal(question);
+    int answer = runtime::windowServices().showModal(question);
     if (answer == runtime::vbYes) return saveProjects();
     return answer == runtime::vbNo;
 }

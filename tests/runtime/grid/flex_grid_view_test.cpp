@@ -5,7 +5,7 @@
 
 #include "grid_fixture.h"
 #include "runtime/grid/flex_grid.h"
-#include "runtime/vb_color.h"
+#include "runtime/vb_qcolor.h"
 
 namespace {
 

@@ -1,0 +1,39 @@
+// The printing commands' library: what the program finds in it under
+// kPrintingCommandsSymbol.
+
+#include <QApplication>
+
+#include "batch/print_command.h"
+#include "batch/print_form_command.h"
+#include "batch/printing_commands.h"
+
+namespace {
+
+bool drawsForms(const std::vector<std::string>& args) {
+    return !args.empty() && args.front() == "form";
+}
+
+// Pages are laid out in fonts, which need a GUI application; the designers draw their
+// bitmaps as widgets. Neither needs a display.
+std::unique_ptr<QCoreApplication> application(const std::vector<std::string>& args, int& argc,
+                                              char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (drawsForms(args)) return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::optional<int> run(const std::vector<std::string>& args, const std::string& addInFolder,
+                       std::ostream& out, std::ostream& err, std::string& error) {
+    if (drawsForms(args)) {
+        auto options = vbkamro::parsePrintFormArguments(args, error);
+        return options ? std::optional(vbkamro::runPrintForm(*options, addInFolder, out, err))
+                       : std::nullopt;
+    }
+    auto options = vbkamro::parsePrintArguments(args, error);
+    if (!options) return std::nullopt;
+    return vbkamro::runPrintSource(*options, addInFolder, out, err);
+}
+
+}  // namespace
+
+extern "C" const vbkamro::PrintingCommands vbkamroPrintingCommands{&application, &run};
