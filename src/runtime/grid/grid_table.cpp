@@ -23,6 +23,8 @@ void requireColor(std::int32_t color) {
 
 std::vector<std::string_view> splitAt(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
+    // Sized once: a scan adds a row of many cells for every procedure.
+    parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     for (;;) {
         auto end = text.find(separator);
         parts.push_back(text.substr(0, end));
