@@ -30,18 +30,13 @@ int main(int argc, char** argv) {
     runtime::growHeapInHugePages(kHeap);
     qInstallMessageHandler(keepQtQuiet);
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::unique_ptr<QCoreApplication> application;
-    if (!args.empty() && args[0] == "print") {
-        std::string error;
-        const vbkamro::PrintingCommands* printing = vbkamro::printingCommands(error);
-        if (!printing) {
-            std::cerr << "vbkamro: " << error << "\n";
-            return 2;
-        }
-        application = printing->application({args.begin() + 1, args.end()}, argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    // A printing library that cannot be loaded is reported by the command itself.
+    std::string unloaded;
+    const vbkamro::PrintingCommands* printing =
+        !args.empty() && args[0] == "print" ? vbkamro::printingCommands(unloaded) : nullptr;
+    std::unique_ptr<QCoreApplication> application =
+        printing ? printing->application({args.begin() + 1, args.end()}, argc, argv)
+                 : std::make_unique<QCoreApplication>(argc, argv);
     std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     return vbkamro::runCommand(args, folder, std::cout, std::cerr);
 }

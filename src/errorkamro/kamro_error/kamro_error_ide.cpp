@@ -1,15 +1,11 @@
 #include "errorkamro/kamro_error/kamro_error_ide.h"
 
-#include <QApplication>
 #include <algorithm>
 
 #include "errorkamro/kamro_error/kamro_error.h"
-#include "runtime/forms.h"
-#include "runtime/grid/flex_grid.h"
 #include "runtime/grid/grid_table.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
-#include "services/prozbalken.h"
 #include "services/vb_inst.h"
 
 namespace Kamro_Error {

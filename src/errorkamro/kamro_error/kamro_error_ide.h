@@ -12,7 +12,6 @@
 #include "vbide/api/vbide.h"
 
 namespace runtime {
-class FlexGrid;
 class GridTable;
 }  // namespace runtime
 
