@@ -46,6 +46,8 @@ std::size_t findByMark(std::string_view line, std::string_view word, std::size_t
 // Within the first word, "End " can only end at its blank.
 bool closesWithEnd(std::string_view line, std::string_view kindWord) {
     auto endAt = [&](std::size_t at) {
+        // Most lines are turned away by the letter there.
+        if (at >= line.size() || upperAscii(line[at]) != 'E') return false;
         std::string_view rest = line.substr(at);
         return startsWithWord(rest, "End ") && startsWithWord(rest.substr(4), kindWord);
     };

@@ -46,6 +46,8 @@ void CodeText::openGap(std::size_t i, std::size_t size) {
     auto storage = [&](std::size_t at) { return lines_.begin() + static_cast<std::ptrdiff_t>(at); };
     if (gapSize() < size) {
         std::size_t grow = std::max(size - gapSize(), lines_.size() / 2 + 64);
+        // The gap is the room to grow: the vector's own doubling would add more.
+        lines_.reserve(lines_.size() + grow);
         lines_.insert(storage(gapEnd_), grow, CodeLine{});
         gapEnd_ += grow;
     }
@@ -144,6 +146,18 @@ void CodeText::write(TextWriter& out) const {
         if (!pending.empty() && !continuesOnNextLine(last.text)) flush();
     }
     flush();
+}
+
+std::size_t CodeText::writtenSizeBound() const {
+    constexpr std::size_t kLongestEnd = 2;
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count()); ++i)
+        size += at(i).text.size() + kLongestEnd;
+    for (const std::vector<TextLine>& attributes : attributeLists_) {
+        for (const TextLine& attribute : attributes)
+            size += attribute.text.size() + kLongestEnd;
+    }
+    return size;
 }
 
 }  // namespace vbide::model

@@ -61,6 +61,8 @@ public:
     void replace(int line, std::string_view text);
 
     void write(TextWriter& out) const;
+    // At least the bytes write adds: each line with an end of two bytes.
+    std::size_t writtenSizeBound() const;
 
 private:
     static std::size_t index(int line) { return static_cast<std::size_t>(line - 1); }

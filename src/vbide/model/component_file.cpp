@@ -78,9 +78,12 @@ void ComponentFile::restoreAttribute(std::string_view name) {
 }
 
 std::string ComponentFile::write() const {
-    constexpr std::size_t kUsualLineBytes = 48;
+    // Room for the header and most forms' descriptions.
+    constexpr std::size_t kHeadBytes = 4096;
     TextWriter out(usualEnd, finalLineEnd);
-    out.reserve(static_cast<std::size_t>(code.count()) * kUsualLineBytes + 4096);
+    // Sized to what the code takes, so that the saved bytes the component keeps take no
+    // more memory than they need.
+    out.reserve(code.writtenSizeBound() + kHeadBytes);
     for (const TextLine& line : head)
         out.add(line);
     if (form) form->write(out);

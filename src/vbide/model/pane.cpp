@@ -62,6 +62,9 @@ void Pane::setCountOfVisibleLines(int count) {
 }
 
 bool Pane::linesChanged(int firstLine, int removedCount, int insertedCount) {
+    // Lines above the edit stay where they are, and stay within the code: the add-in's
+    // edits go down a module below a selection that stays on top.
+    if (selection_.endLine < firstLine && topLine_ < firstLine) return false;
     int last = lastLine();
     auto follow = [&](int line) {
         if (line >= firstLine + removedCount) {

@@ -20,20 +20,6 @@ std::size_t findLineEnd(std::string_view bytes, std::size_t from) {
 
 }  // namespace
 
-std::string_view lineEndText(LineEnd end) {
-    switch (end) {
-        case LineEnd::CrLf:
-            return "\r\n";
-        case LineEnd::Lf:
-            return "\n";
-        case LineEnd::Cr:
-            return "\r";
-        case LineEnd::None:
-            return {};
-    }
-    return {};
-}
-
 void LineReader::advance() {
     if (next_ >= bytes_.size()) {
         atEnd_ = true;
@@ -77,13 +63,9 @@ std::vector<TextLine> splitLines(std::string_view bytes) {
 
 std::vector<std::string_view> splitText(std::string_view text) {
     std::vector<std::string_view> pieces;
-    // One allocation for the blocks of many lines the add-in inserts: a piece per LF and
-    // one more (lone CRs get theirs as the pieces come).
-    std::size_t lineFeeds = 0;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
-         at = text.find('\n', at + 1))
-        ++lineFeeds;
-    pieces.reserve(lineFeeds + 1);
+    // One allocation for the blocks the add-in inserts, which are seldom longer.
+    constexpr std::size_t kUsualPieces = 16;
+    pieces.reserve(kUsualPieces);
     std::size_t from = 0;
     for (;;) {
         std::size_t to = findLineEnd(text, from);

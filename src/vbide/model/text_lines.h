@@ -11,7 +11,20 @@ namespace vbide::model {
 
 enum class LineEnd : unsigned char { CrLf, Lf, Cr, None };
 
-std::string_view lineEndText(LineEnd end);
+// Inline: the writer asks it for every line it writes.
+constexpr std::string_view lineEndText(LineEnd end) {
+    switch (end) {
+        case LineEnd::CrLf:
+            return "\r\n";
+        case LineEnd::Lf:
+            return "\n";
+        case LineEnd::Cr:
+            return "\r";
+        case LineEnd::None:
+            return {};
+    }
+    return {};
+}
 
 struct TextLine {
     std::string text;

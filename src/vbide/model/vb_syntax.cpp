@@ -90,22 +90,31 @@ private:
     std::string_view word_;
 };
 
-// Skips a leading line number or label ("100 ", "Retry: ").
-std::string_view afterLineLabel(std::string_view line) {
-    line = trimCode(line);
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Skips a leading line number or label ("100 ", "Retry: ") of a line without leading
+// blanks.
+std::string_view afterLineLabel(std::string_view code) {
     std::size_t i = 0;
-    if (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-        while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+    if (i < code.size() && isDigit(code[i])) {
+        while (i < code.size() && isDigit(code[i]))
             ++i;
-        if (i < line.size() && line[i] == ':') ++i;
-        return trimCode(line.substr(i));
+        if (i < code.size() && code[i] == ':') ++i;
+        while (i < code.size() && isCodeSpace(code[i]))
+            ++i;
+        return code.substr(i);
     }
-    while (i < line.size() && isNameChar(line[i]))
+    while (i < code.size() && isNameChar(code[i]))
         ++i;
-    if (i > 0 && i < line.size() && line[i] == ':' && isLetter(line[0])) {
-        return trimCode(line.substr(i + 1));
+    if (i > 0 && i < code.size() && code[i] == ':' && isLetter(code[0])) {
+        ++i;
+        while (i < code.size() && isCodeSpace(code[i]))
+            ++i;
+        return code.substr(i);
     }
-    return line;
+    return code;
 }
 
 }  // namespace
@@ -146,7 +155,11 @@ std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) 
 }
 
 bool endsProcedure(std::string_view line) {
-    std::string_view code = afterLineLabel(line);
+    std::string_view code = trimCode(line);
+    // Only "End", a line number or a label can start it: comments, directives and
+    // signs are turned away before any word is read.
+    if (code.empty() || !isNameChar(code[0])) return false;
+    code = afterLineLabel(code);
     // "End" and a blank, the shortest ending "End Sub": most lines are turned away here.
     if (code.size() < 7 || !isKeyword(code.substr(0, 3), "End") || !isCodeSpace(code[3])) {
         return false;
