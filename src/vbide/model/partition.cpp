@@ -39,23 +39,6 @@ void forEachLogicalLine(const CodeText& code, Visit visit) {
 
 }  // namespace
 
-std::size_t Partition::NameHash::operator()(std::string_view name) const {
-    // Consistent with comparing without case: ASCII letters folded, and every byte
-    // above ASCII alike, since capitals and small letters there both lie above it.
-    std::size_t hash = 14695981039346656037ull;
-    for (char c : name) {
-        auto u = static_cast<unsigned char>(c);
-        if (u >= 'a' && u <= 'z') u = static_cast<unsigned char>(u - 32);
-        if (u >= 0x80) u = 0x80;
-        hash = (hash ^ u) * 1099511628211ull;
-    }
-    return hash;
-}
-
-bool Partition::SameName::operator()(std::string_view a, std::string_view b) const {
-    return sameName(a, b);
-}
-
 Partition::Partition(const CodeText& code) {
     struct Found {
         ProcedureBlock block;

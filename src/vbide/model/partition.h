@@ -15,6 +15,7 @@
 
 #include "vbide/api/code.h"
 #include "vbide/model/code_text.h"
+#include "vbide/model/vb_syntax.h"
 
 namespace vbide::model {
 
@@ -45,15 +46,6 @@ private:
     std::vector<ProcedureBlock> procedures_;
     mutable std::size_t lastAsked_ = 0;         // the block blockOfLine found last
     mutable std::size_t lastFound_ = SIZE_MAX;  // the block find found last
-    // Names without case, looked up without a copy.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const;
-    };
-    struct SameName {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
     static std::size_t kindIndex(ProcKind kind) { return static_cast<std::size_t>(kind); }
     // The first block of each name, one table per kind: the add-in asks for procedures by
     // name over and over.

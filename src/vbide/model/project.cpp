@@ -122,7 +122,6 @@ std::unique_ptr<Project> Project::load(Ide& ide, const std::string& path, LoadPr
     auto project = std::unique_ptr<Project>(new Project(ide, native, ProjectFile(bytes)));
     project->savedFile_ = std::move(bytes);
     std::string folder = project->folder();
-    std::set<std::string> names;
     struct Naming {
         int number;
         const ProjectLine* line;
@@ -154,12 +153,12 @@ std::unique_ptr<Project> Project::load(Ide& ide, const std::string& path, LoadPr
                 continue;
             }
         }
-        if (!names.insert(vb::UCase(component->name())).second) {
+        if (project->find(component->name())) {
             problems.push_back(
                 {file, 0, "a component named " + component->name() + " is loaded already"});
         }
         component->setProjectLine(&line);
-        project->components_.push_back(std::move(component));
+        project->append(std::move(component));
     }
     return project;
 }
@@ -168,7 +167,18 @@ std::string Project::folder() const {
     return fs::path(path_).parent_path().string();
 }
 
+void Project::append(std::unique_ptr<Component> component) {
+    ++nameCounts_[component->name()];
+    components_.push_back(std::move(component));
+}
+
+void Project::forgetName(std::string_view name) {
+    auto named = nameCounts_.find(name);
+    if (--named->second == 0) nameCounts_.erase(named);
+}
+
 Component* Project::find(std::string_view name) const {
+    if (!nameCounts_.contains(name)) return nullptr;
     for (const auto& component : components_) {
         if (sameName(component->name(), name)) return component.get();
     }
@@ -202,7 +212,7 @@ Component& Project::add(const std::string& path) {
     component->setProjectLine(
         &file_.addMember(component->type(), component->name(), relativePath(native)));
     fileChanged_ = true;
-    components_.push_back(std::move(component));
+    append(std::move(component));
     Component& added = *components_.back();
     ide_.listeners().notify([this](ModelListener& listener) { listener.componentsChanged(*this); });
     return added;
@@ -218,12 +228,15 @@ void Project::remove(Component& component) {
     if (ProjectLine* line = component.projectLine()) file_.remove(*line);
     component.setProjectLine(nullptr);
     fileChanged_ = true;
+    forgetName(component.name());
     removed_.push_back(std::move(*found));
     components_.erase(found);
     ide_.listeners().notify([this](ModelListener& listener) { listener.componentsChanged(*this); });
 }
 
 void Project::componentRenamed(Component& component, std::string_view oldName) {
+    forgetName(oldName);
+    ++nameCounts_[component.name()];
     ProjectLine* line = component.projectLine();
     if (line && !line->memberName().empty()) {
         // Named as it was loaded, the line is as it was read, even where it gave another

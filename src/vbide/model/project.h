@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vbide/api/components.h"
 #include "vbide/model/ide_events.h"
 #include "vbide/model/load_problem.h"
 #include "vbide/model/project_file.h"
+#include "vbide/model/vb_syntax.h"
 
 namespace vbide::model {
 
@@ -68,6 +70,8 @@ public:
 private:
     Project(Ide& ide, std::string path, ProjectFile file);
     std::string relativePath(const std::string& path) const;
+    void append(std::unique_ptr<Component> component);
+    void forgetName(std::string_view name);
 
     Ide& ide_;
     std::string path_;
@@ -75,6 +79,9 @@ private:
     std::string name_;
     ProjectType type_ = ProjectType::StandardExe;
     std::vector<std::unique_ptr<Component>> components_;
+    // How many components bear each name: a name none bears is not searched for, and the
+    // add-in's lock test renames every component to such a name and back.
+    std::unordered_map<std::string, int, NameHash, SameName> nameCounts_;
     // Removed components stay alive for callers that still hold them.
     std::vector<std::unique_ptr<Component>> removed_;
     ComponentCollection collection_{*this};

@@ -123,6 +123,19 @@ bool sameName(std::string_view a, std::string_view b) {
     return vb::Equals(a, b, vb::Compare::Text);
 }
 
+std::size_t NameHash::operator()(std::string_view name) const {
+    // Consistent with comparing without case: ASCII letters folded, and every byte
+    // above ASCII alike, since capitals and small letters there both lie above it.
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        auto u = static_cast<unsigned char>(c);
+        if (u >= 'a' && u <= 'z') u = static_cast<unsigned char>(u - 32);
+        if (u >= 0x80) u = 0x80;
+        hash = (hash ^ u) * 1099511628211ull;
+    }
+    return hash;
+}
+
 std::optional<ProcedureDeclaration> procedureDeclaration(std::string_view line) {
     // Every word a declaration can start with starts with P, F or S: most lines are
     // turned away here, which matters because every line of every module is asked.

@@ -69,4 +69,15 @@ bool isValidName(std::string_view name);
 
 bool sameName(std::string_view a, std::string_view b);
 
+// Names as keys of hash tables, without case as sameName compares them, looked up
+// without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+};
+struct SameName {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
+};
+
 }  // namespace vbide::model

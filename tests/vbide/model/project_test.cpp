@@ -223,6 +223,29 @@ TEST(Projects, AddedAndRemovedComponentsChangeExactlyTheirProjectLines) {
         << "a removed component's file stays";
 }
 
+TEST(Projects, ComponentsAreFoundByTheNamesTheyBearNow) {
+    TestProject tp;
+    tp.module("Module1", {"Option Explicit"})
+        .cls("Class1", {"Option Explicit"})
+        .file("Copy/Module1.bas", crlfLines({"Attribute VB_Name = \"Module1\""}))
+        .projectLine("Module=Module1; Copy\\Module1.bas")
+        .load();
+    ASSERT_EQ(tp.problems().size(), 1u);
+    EXPECT_EQ(tp.problems().front().reason, "a component named Module1 is loaded already");
+    vbide::VBComponents& components = tp.project().vbComponents();
+    vbide::VBComponent& copy = components.item(3);
+
+    components.remove(components.item("MODULE1"));
+    EXPECT_EQ(&components.item("module1"), &copy) << "the other component of the name";
+    copy.setName("Tools");
+    EXPECT_EQ(errorOf([&] { components.item("Module1"); }), 9);
+    EXPECT_EQ(&components.item("tools"), &copy);
+    components.item("Class1").setName("Module1");
+    EXPECT_EQ(components.item("Module1").type(), ComponentType::ClassModule)
+        << "a name given up can be taken";
+    EXPECT_EQ(errorOf([&] { copy.setName("module1"); }), 32813);
+}
+
 TEST(Projects, FileNamesNameTheSideFileAndFlagsKeepWhatIsSet) {
     TestProject tp;
     tp.form("Form1", formFile("Form1", {}, {}))
