@@ -168,11 +168,15 @@ std::string Project::folder() const {
 }
 
 void Project::append(std::unique_ptr<Component> component) {
-    ++nameCounts_[component->name()];
+    nameTaken(component->name());
     components_.push_back(std::move(component));
 }
 
-void Project::forgetName(std::string_view name) {
+void Project::nameTaken(const std::string& name) {
+    ++nameCounts_[name];
+}
+
+void Project::nameGivenUp(std::string_view name) {
     auto named = nameCounts_.find(name);
     if (--named->second == 0) nameCounts_.erase(named);
 }
@@ -228,15 +232,15 @@ void Project::remove(Component& component) {
     if (ProjectLine* line = component.projectLine()) file_.remove(*line);
     component.setProjectLine(nullptr);
     fileChanged_ = true;
-    forgetName(component.name());
+    nameGivenUp(component.name());
     removed_.push_back(std::move(*found));
     components_.erase(found);
     ide_.listeners().notify([this](ModelListener& listener) { listener.componentsChanged(*this); });
 }
 
 void Project::componentRenamed(Component& component, std::string_view oldName) {
-    forgetName(oldName);
-    ++nameCounts_[component.name()];
+    nameGivenUp(oldName);
+    nameTaken(component.name());
     ProjectLine* line = component.projectLine();
     if (line && !line->memberName().empty()) {
         // Named as it was loaded, the line is as it was read, even where it gave another

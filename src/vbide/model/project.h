@@ -71,7 +71,8 @@ private:
     Project(Ide& ide, std::string path, ProjectFile file);
     std::string relativePath(const std::string& path) const;
     void append(std::unique_ptr<Component> component);
-    void forgetName(std::string_view name);
+    void nameTaken(const std::string& name);
+    void nameGivenUp(std::string_view name);
 
     Ide& ide_;
     std::string path_;
