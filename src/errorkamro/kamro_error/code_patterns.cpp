@@ -73,6 +73,11 @@ bool startsWithLabel(std::string_view line) {
     return colon != std::string_view::npos && line.find(' ') > colon;
 }
 
+bool holdsErr(std::string_view line) {
+    constexpr std::string_view kErr = "Err";
+    return findByMark(line, kErr, kErr.find('r'), "rR") != std::string_view::npos;
+}
+
 bool holdsCallStackCall(std::string_view line) {
     constexpr std::string_view kCall = "ErrKamro.CallStack ";
     return findByMark(line, kCall, kCall.find('.'), ".") != std::string_view::npos;

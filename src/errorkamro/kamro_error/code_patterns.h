@@ -21,6 +21,10 @@ std::optional<LineNumber> leadingLineNumber(std::string_view line);
 // "^[^ ]+:": the line starts with a label.
 bool startsWithLabel(std::string_view line);
 
+// "Err", without case: every line onErrorLabel or holdsCallStackCall finds holds it, and
+// few others do, so most lines can be passed over after this one look.
+bool holdsErr(std::string_view line);
+
 // "On Error GoTo {[^ ]+}": the label the line jumps to on an error.
 std::optional<std::string> onErrorLabel(std::string_view line);
 

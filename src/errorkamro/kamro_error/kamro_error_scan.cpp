@@ -61,6 +61,7 @@ struct ProcedureStates {
                 lineNo = kStateErrKamro;
             }
         }
+        if (!errorkamro::holdsErr(logicalLine)) return;
         if (auto label = errorkamro::onErrorLabel(logicalLine)) {
             if (!vb::Equals(*label, kGeneratedHandlerLabel, vb::Compare::Text)) {
                 onError = kStateUser;

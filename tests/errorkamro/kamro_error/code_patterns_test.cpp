@@ -76,6 +76,7 @@ TEST(CodePatterns, LineNumbersLabelsAndJumpsAreThoseThePatternsFind) {
         ASSERT_EQ(label.has_value(), expectedLabel.has_value()) << line;
         if (label) {
             EXPECT_EQ(*label, expectedLabel->second) << line;
+            EXPECT_TRUE(errorkamro::holdsErr(line)) << line;
         }
     }
 }
@@ -91,8 +92,21 @@ TEST(CodePatterns, CallStackCallsAreFoundWithoutCase) {
         {"Kamro.CallStack \"y\"", false},
         {"", false},
     };
-    for (auto [line, calls] : cases)
+    for (auto [line, calls] : cases) {
         EXPECT_EQ(errorkamro::holdsCallStackCall(line), calls) << line;
+        if (calls) {
+            EXPECT_TRUE(errorkamro::holdsErr(line)) << line;
+        }
+    }
+}
+
+TEST(CodePatterns, ErrIsFoundWithoutCaseAnywhere) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"Err.Raise 5", true}, {"x = eRR", true}, {"On Error GoTo 0", true}, {"Kerr", true},
+        {"rr", false},         {"Er r", false},   {"Dim r As Long", false},  {"", false},
+    };
+    for (auto [line, holds] : cases)
+        EXPECT_EQ(errorkamro::holdsErr(line), holds) << line;
 }
 
 TEST(CodePatterns, EndLinesAreThoseThePatternFinds) {
