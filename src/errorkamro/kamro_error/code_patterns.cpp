@@ -122,8 +122,12 @@ bool declaresProcedure(std::string_view line) {
 }
 
 int conditionalNesting(std::string_view line) {
-    std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] != '#') return 0;
+    // Walked by hand: looking each character up in a set of two costs more, and every
+    // line of a scanned procedure is asked.
+    std::size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
+    if (first == line.size() || line[first] != '#') return 0;
     auto isWord = [&](std::size_t at, std::string_view word) {
         std::size_t end = at + word.size();
         return startsWithWord(line.substr(at), word) &&
