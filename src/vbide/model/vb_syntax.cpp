@@ -102,19 +102,16 @@ std::string_view afterLineLabel(std::string_view code) {
         while (i < code.size() && isDigit(code[i]))
             ++i;
         if (i < code.size() && code[i] == ':') ++i;
-        while (i < code.size() && isCodeSpace(code[i]))
+    } else {
+        while (i < code.size() && isNameChar(code[i]))
             ++i;
-        return code.substr(i);
-    }
-    while (i < code.size() && isNameChar(code[i]))
+        bool labelled = i > 0 && i < code.size() && code[i] == ':' && isLetter(code[0]);
+        if (!labelled) return code;
         ++i;
-    if (i > 0 && i < code.size() && code[i] == ':' && isLetter(code[0])) {
-        ++i;
-        while (i < code.size() && isCodeSpace(code[i]))
-            ++i;
-        return code.substr(i);
     }
-    return code;
+    while (i < code.size() && isCodeSpace(code[i]))
+        ++i;
+    return code.substr(i);
 }
 
 }  // namespace
