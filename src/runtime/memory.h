@@ -11,8 +11,9 @@ void keepFreedMemory();
 
 // For a short run that builds a whole project in memory and ends: the heap grows now
 // by bytes in one step, and the system is asked to back that part with huge pages, so
-// that filling it costs a page fault per 2 MB instead of one per 4 KB. Only address
-// space is taken: pages are used as they are touched. Call it first thing in main,
+// that filling it costs a page fault per 2 MB instead of one per 4 KB; what the heap
+// has left below its first 2 MB bound is set aside unused. Only address space is
+// taken: pages are used as they are touched. Call it first thing in main,
 // after keepFreedMemory; where the system has no huge pages nothing changes.
 void growHeapInHugePages(std::size_t bytes);
 
