@@ -60,18 +60,22 @@ int shortCutOfName(std::string_view name) {
     return 0;
 }
 
-MenuList::MenuList() : lines_(kUpper + 1) {
-    lines_[0].Level = 0;
+std::vector<MenType>& MenuList::lines() const {
+    if (lines_.empty()) {
+        lines_.resize(kUpper + 1);
+        lines_[0].Level = 0;
+    }
+    return lines_;
 }
 
 MenType& MenuList::operator[](int index) {
     if (index < 0 || index > kUpper) throw runtime::VbError(runtime::vberr::SubscriptOutOfRange);
-    return lines_[static_cast<std::size_t>(index)];
+    return lines()[static_cast<std::size_t>(index)];
 }
 
 const MenType& MenuList::operator[](int index) const {
     if (index < 0 || index > kUpper) throw runtime::VbError(runtime::vberr::SubscriptOutOfRange);
-    return lines_[static_cast<std::size_t>(index)];
+    return lines()[static_cast<std::size_t>(index)];
 }
 
 void Menue_Init() {

@@ -51,12 +51,15 @@ inline const MenType Empty_Line{};
 class MenuList {
 public:
     static constexpr int kUpper = 300;
-    MenuList();
     MenType& operator[](int index);
     const MenType& operator[](int index) const;
 
 private:
-    std::vector<MenType> lines_;
+    // Made when first used: each program with this tool holds two lists from its start,
+    // and most of its runs never open a menu.
+    std::vector<MenType>& lines() const;
+
+    mutable std::vector<MenType> lines_;
 };
 
 // The menu being edited; appending refuses a line once it holds kMenuFull lines.
