@@ -104,10 +104,17 @@ std::string renameOver(const std::string& path) {
 // Puts what was written to the file systems of these files on the disk; "" when
 // done, else the reason.
 std::string syncFileSystems(const std::vector<std::string>& paths) {
+    // The files are our own, neither folders nor mount points: those of one folder lie on
+    // its file system.
+    std::set<std::string_view> folders;
     std::set<dev_t> synced;
     for (const std::string& path : paths) {
+        std::string_view folder(path.data(), path.find_last_of('/') + 1);
+        if (folders.contains(folder)) continue;
         struct stat status {};
-        if (::stat(path.c_str(), &status) != 0 || !synced.insert(status.st_dev).second) continue;
+        if (::stat(path.c_str(), &status) != 0) continue;
+        folders.insert(folder);
+        if (!synced.insert(status.st_dev).second) continue;
         Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         if (file.get() < 0 || ::syncfs(file.get()) != 0) return systemReason();
     }
@@ -252,13 +259,15 @@ namespace {
 // has no links. "" when done, else the system's reason.
 std::string keep(const std::string& path) {
     std::string kept = keptPath(path);
+    auto linked = [&] { return ::link(path.c_str(), kept.c_str()) == 0; };
+    if (linked()) return {};
     // Left by a save that was cut short.
-    std::remove(kept.c_str());
-    if (::link(path.c_str(), kept.c_str()) == 0) return {};
+    if (errno == EEXIST && std::remove(kept.c_str()) == 0 && linked()) return {};
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV && errno != EMLINK)
         return systemReason();
     std::error_code error;
-    std::filesystem::copy_file(path, kept, error);
+    std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing,
+                               error);
     return error ? error.message() : std::string();
 }
 

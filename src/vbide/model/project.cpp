@@ -200,8 +200,10 @@ Component& Project::add(const std::string& path) {
     std::error_code error;
     std::string native = fs::absolute(runtime::nativePath(path), error).lexically_normal().string();
     if (!fs::is_regular_file(native, error)) throw runtime::fileError(vberr::FileNotFound, native);
+    auto identity = fileIdentity(native);
     for (const auto& component : components_) {
-        if (fs::equivalent(component->path(), native, error)) throw VbError(vberr::InvalidCall);
+        if (identity && fileIdentity(component->path()) == identity)
+            throw VbError(vberr::InvalidCall);
     }
     ComponentType type = typeOfFile(native);
     LoadProblems problems;

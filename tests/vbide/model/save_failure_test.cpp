@@ -142,4 +142,12 @@ TEST_F(SaveTransaction, AReplaceThatFailsHalfWayPutsBackWhatWasReplaced) {
     EXPECT_FALSE(leftovers(tp, {"Module1.bas", "Module2.bas", "Project1.vbp"}));
 }
 
+TEST_F(SaveTransaction, FilesLeftByASaveThatWasCutShortAreTakenOver) {
+    for (const char* name : {"Module1.bas.vbide-new", "Module2.bas.vbide-old"})
+        testing_support::writeBytes(tp.path(name), "left behind");
+    EXPECT_TRUE(tp.project().save().empty());
+    EXPECT_NE(testing_support::readBytes(tp.path("Module2.bas")).find("' xxx"), std::string::npos);
+    EXPECT_FALSE(leftovers(tp, {"Module1.bas", "Module2.bas", "Project1.vbp"}));
+}
+
 }  // namespace
