@@ -10,6 +10,7 @@ namespace vbide::model {
 namespace {
 
 constexpr std::size_t kEditedBlockSize = 64 * 1024;
+constexpr std::size_t kLongestEnd = 2;
 
 }  // namespace
 
@@ -30,6 +31,7 @@ std::string_view CodeText::store(std::string_view text) {
 void CodeText::appendRead(LineView line) {
     if (lines_.empty() || !continuesOnNextLine(lines_.back().text)) logicalStart_ = lines_.size();
     lines_.push_back({line.text, CodeLine::kNoAttributes, 0, line.end});
+    textBytes_ += line.text.size();
     gapStart_ = gapEnd_ = lines_.size();
 }
 
@@ -39,16 +41,23 @@ void CodeText::appendAttributeRead(TextLine line) {
         attributes = static_cast<std::uint32_t>(attributeLists_.size());
         attributeLists_.emplace_back();
     }
+    attributeBytes_ += line.text.size() + kLongestEnd;
     attributeLists_[attributes].push_back(std::move(line));
 }
 
 void CodeText::openGap(std::size_t i, std::size_t size) {
     auto storage = [&](std::size_t at) { return lines_.begin() + static_cast<std::ptrdiff_t>(at); };
     if (gapSize() < size) {
-        std::size_t grow = std::max(size - gapSize(), lines_.size() / 2 + 64);
-        // The gap is the room to grow: the vector's own doubling would add more.
-        lines_.reserve(lines_.size() + grow);
-        lines_.insert(storage(gapEnd_), grow, CodeLine{});
+        // Room for as many lines again: the add-in's tools, which insert blocks into
+        // every procedure, then move a module's lines to a new place once, not twice.
+        std::size_t grow = std::max(size - gapSize(), lines_.size() + 64);
+        // One copy of every line: those after the gap go straight to their new place.
+        std::vector<CodeLine> grown;
+        grown.reserve(lines_.size() + grow);
+        grown.insert(grown.end(), lines_.begin(), storage(gapEnd_));
+        grown.resize(gapEnd_ + grow);
+        grown.insert(grown.end(), storage(gapEnd_), lines_.end());
+        lines_ = std::move(grown);
         gapEnd_ += grow;
     }
     if (i < gapStart_) {
@@ -70,8 +79,10 @@ void CodeText::insert(int before, const std::vector<std::string_view>& texts) {
         makePermanent(i);
     }
     openGap(i, texts.size());
-    for (std::string_view text : texts)
+    for (std::string_view text : texts) {
         lines_[gapStart_++] = {store(text), CodeLine::kNoAttributes, 0, LineEnd::None};
+        textBytes_ += text.size();
+    }
 }
 
 void CodeText::insertProvisional(int before, const std::vector<std::string_view>& texts) {
@@ -95,6 +106,7 @@ void CodeText::makePermanent(std::size_t i) {
 void CodeText::erase(int first, int count) {
     for (int line = first; line < first + count; ++line) {
         if (at(index(line)).provisional != 0) makePermanent(index(line));
+        textBytes_ -= at(index(line)).text.size();
     }
     openGap(index(first), 0);
     gapEnd_ += static_cast<std::size_t>(count);
@@ -103,6 +115,7 @@ void CodeText::erase(int first, int count) {
 void CodeText::replace(int line, std::string_view text) {
     CodeLine& replaced = at(index(line));
     if (replaced.provisional != 0) makePermanent(index(line));
+    textBytes_ += text.size() - replaced.text.size();
     replaced.text = store(text);
 }
 
@@ -149,15 +162,7 @@ void CodeText::write(TextWriter& out) const {
 }
 
 std::size_t CodeText::writtenSizeBound() const {
-    constexpr std::size_t kLongestEnd = 2;
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count()); ++i)
-        size += at(i).text.size() + kLongestEnd;
-    for (const std::vector<TextLine>& attributes : attributeLists_) {
-        for (const TextLine& attribute : attributes)
-            size += attribute.text.size() + kLongestEnd;
-    }
-    return size;
+    return textBytes_ + kLongestEnd * static_cast<std::size_t>(count()) + attributeBytes_;
 }
 
 }  // namespace vbide::model

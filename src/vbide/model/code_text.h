@@ -88,6 +88,10 @@ private:
     std::size_t gapStart_ = 0;
     std::size_t gapEnd_ = 0;
     std::size_t logicalStart_ = 0;  // first line of the logical line read last
+    // Kept as the text changes, so that writing needs no pass to size its buffer: the
+    // bytes of the lines' texts, and of the attribute lines with their ends.
+    std::size_t textBytes_ = 0;
+    std::size_t attributeBytes_ = 0;
     std::uint16_t lastProvisional_ = 0;
 };
 
