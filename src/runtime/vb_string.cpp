@@ -22,13 +22,6 @@ std::string RTrim(std::string_view s) {
     return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
 }
 
-std::string_view TrimView(std::string_view s) {
-    auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
 std::string Trim(std::string_view s) {
     return std::string(TrimView(s));
 }

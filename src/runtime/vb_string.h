@@ -17,8 +17,17 @@ inline constexpr std::string_view vbLf = "\n";
 inline constexpr std::string_view vbTab = "\t";
 
 std::string Trim(std::string_view s);
-// Trim as a view into s's text, without a copy.
-std::string_view TrimView(std::string_view s);
+// Trim as a view into s's text, without a copy. Inline: the tools' scans ask it of
+// every line.
+constexpr std::string_view TrimView(std::string_view s) {
+    std::size_t first = 0;
+    while (first < s.size() && s[first] == ' ')
+        ++first;
+    std::size_t last = s.size();
+    while (last > first && s[last - 1] == ' ')
+        --last;
+    return s.substr(first, last - first);
+}
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
