@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "errorkamro/kamro_error/kamro_error.h"
+#include "runtime/byte_scan.h"
 #include "runtime/grid/grid_table.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -31,14 +32,15 @@ std::string lineText(const vbide::CodeModule& module, int line) {
 
 LineRange::LineRange(const vbide::CodeModule& module, int first, int last)
     : first_(first), text_(last >= first ? module.lines(first, last - first + 1) : std::string()) {
+    if (last < first) return;
     // Code lines hold no CR or LF, so every LF ends a line and the CR before it.
-    lines_.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    lines_.reserve(static_cast<std::size_t>(last - first + 1));
     std::size_t start = 0;
-    for (int line = first; line <= last; ++line) {
-        std::size_t lf = std::min(text_.find('\n', start), text_.size() + 1);
+    runtime::forEachByte(text_, '\n', [&](std::size_t lf) {
         lines_.emplace_back(start, lf - 1 - start);
         start = lf + 1;
-    }
+    });
+    lines_.emplace_back(start, text_.size() - start);
 }
 
 namespace {

@@ -33,9 +33,9 @@ class LineRange {
 public:
     LineRange() = default;
     LineRange(const vbide::CodeModule& module, int first, int last);
-    // line from first to last.
+    // line from first to last; std::out_of_range for a line the module did not have.
     std::string_view operator[](int line) const {
-        const auto& [start, length] = lines_[static_cast<std::size_t>(line - first_)];
+        const auto& [start, length] = lines_.at(static_cast<std::size_t>(line - first_));
         return std::string_view(text_).substr(start, length);
     }
 
