@@ -78,7 +78,7 @@ TEST(CodeText, TheSizeBoundIsExactForCrLfCodeThroughEveryKindOfEdit) {
 TEST(CodeText, TheSizeBoundCoversProvisionalLinesThatAreNotWritten) {
     CodeText code = readCode();
     std::size_t before = writtenSize(code);
-    code.insertProvisional(6, {"Private Sub Form_Load()", "", "End Sub"});
+    code.insertProvisional(5, {"Private Sub Form_Load()", "", "End Sub"});
     EXPECT_EQ(writtenSize(code), before);
     EXPECT_GE(code.writtenSizeBound(), before);
 }
