@@ -1,9 +1,9 @@
 #include <QCoreApplication>
-#include <QFile>
 #include <iostream>
 #include <memory>
 
 #include "batch/printing_commands.h"
+#include "batch/program_folder.h"
 #include "batch/vbkamro_command.h"
 #include "runtime/memory.h"
 
@@ -19,9 +19,11 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 // The procedures work on plain tables and files: Qt runs without its GUI part, which
 // the program does not even load, so no window can come up and no font or screen is
-// set up. The printing commands are the exception: their library brings the GUI part
-// and makes the application they need (drawing forms runs on Qt's offscreen platform,
-// so no display is needed).
+// set up; and without an application object, whose making (the locale's files, the
+// event dispatcher) costs more than a small project's scan, since Qt's files and texts
+// need none and no command waits for events. The printing commands are the exception:
+// their library brings the GUI part and makes the application they need (drawing forms
+// runs on Qt's offscreen platform, so no display is needed).
 int main(int argc, char** argv) {
     runtime::keepFreedMemory();
     // A run loads a whole project, changes it and ends: most of its memory is touched
@@ -35,8 +37,6 @@ int main(int argc, char** argv) {
     const vbkamro::PrintingCommands* printing =
         !args.empty() && args[0] == "print" ? vbkamro::printingCommands(unloaded) : nullptr;
     std::unique_ptr<QCoreApplication> application =
-        printing ? printing->application({args.begin() + 1, args.end()}, argc, argv)
-                 : std::make_unique<QCoreApplication>(argc, argv);
-    std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    return vbkamro::runCommand(args, folder, std::cout, std::cerr);
+        printing ? printing->application({args.begin() + 1, args.end()}, argc, argv) : nullptr;
+    return vbkamro::runCommand(args, vbkamro::programFolder().string(), std::cout, std::cerr);
 }

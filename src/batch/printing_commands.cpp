@@ -2,21 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-#include <system_error>
+#include "batch/program_folder.h"
 
 namespace vbkamro {
-
-namespace {
-
-// The folder of the running program: the batch program's, or a test's that runs the
-// commands in its own process.
-std::filesystem::path programFolder() {
-    std::error_code failure;
-    return std::filesystem::read_symlink("/proc/self/exe", failure).parent_path();
-}
-
-}  // namespace
 
 const PrintingCommands* printingCommands(std::string& error) {
     // Loaded once and kept: Qt's libraries it brings are never unloaded either.
