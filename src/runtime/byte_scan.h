@@ -1,7 +1,8 @@
 #pragma once
 
-// Finding every place of one byte in a text eight bytes at a time: the tools split whole
-// modules into lines, and a search per line costs a call per line.
+// Finding bytes in a text eight bytes at a time: the tools split whole modules into
+// lines, and a search per line costs a call per line; and the model looks for the end
+// of every line it reads or is given, where a search for each of CR and LF costs two.
 
 #include <bit>
 #include <cstdint>
@@ -46,6 +47,21 @@ void forEachByte(std::string_view bytes, char c, Visit visit) {
     for (; i < bytes.size(); ++i) {
         if (bytes[i] == c) visit(i);
     }
+}
+
+// The position of the first byte from from on that equals a or b; npos when none does.
+inline std::size_t findEither(std::string_view bytes, std::size_t from, char a, char b) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    std::size_t i = from;
+    for (; i + kWord <= bytes.size(); i += kWord) {
+        std::uint64_t word = detail::wordAt(bytes.data() + i);
+        if (std::uint64_t found = detail::bytesEqual(word, a) | detail::bytesEqual(word, b))
+            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (bytes[i] == a || bytes[i] == b) return i;
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace runtime

@@ -1,6 +1,6 @@
 #include "vbide/model/text_lines.h"
 
-#include <cstring>
+#include "runtime/byte_scan.h"
 
 namespace vbide::model {
 
@@ -8,14 +8,7 @@ namespace {
 
 // The next CR or LF from position from, or npos.
 std::size_t findLineEnd(std::string_view bytes, std::size_t from) {
-    const char* begin = bytes.data() + from;
-    std::size_t rest = bytes.size() - from;
-    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest));
-    std::size_t beforeLf = lf ? static_cast<std::size_t>(lf - begin) : rest;
-    if (const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', beforeLf))) {
-        return from + static_cast<std::size_t>(cr - begin);
-    }
-    return lf ? from + beforeLf : std::string_view::npos;
+    return runtime::findEither(bytes, from, '\r', '\n');
 }
 
 }  // namespace
