@@ -256,11 +256,10 @@ void Project::componentRenamed(Component& component, std::string_view oldName) {
         fileChanged_ = true;
     }
     // The startup form and the icon form follow their form's name.
-    for (ProjectLine& setting : file_.lines()) {
-        if (!sameName(setting.key(), "Startup") && !sameName(setting.key(), "IconForm")) continue;
-        auto value = unquote(std::string(trimCode(setting.value())));
+    for (ProjectLine* setting : file_.formSettings()) {
+        auto value = unquote(std::string(trimCode(setting->value())));
         if (value && sameName(*value, oldName)) {
-            setting.setValue(quote(component.name()));
+            setting->setValue(quote(component.name()));
             fileChanged_ = true;
         }
     }

@@ -119,7 +119,9 @@ ProjectFile::ProjectFile(std::string_view bytes) {
     for (LineReader reader(bytes); !reader.atEnd(); reader.advance()) {
         const LineView& line = reader.line();
         if (!line.text.empty() && line.text[0] == '[') inSection = true;
-        lines_.emplace_back(line.copy(), inSection);
+        ProjectLine& added = lines_.emplace_back(line.copy(), inSection);
+        if (sameName(added.key(), "Startup") || sameName(added.key(), "IconForm"))
+            formSettings_.push_back(&added);
     }
 }
 
@@ -156,6 +158,7 @@ ProjectLine& ProjectFile::addMember(ComponentType type, std::string_view name,
 }
 
 void ProjectFile::remove(const ProjectLine& line) {
+    std::erase(formSettings_, &line);
     lines_.remove_if([&](const ProjectLine& candidate) { return &candidate == &line; });
 }
 

@@ -43,8 +43,14 @@ private:
 class ProjectFile {
 public:
     explicit ProjectFile(std::string_view bytes);
+    // Moved, never copied: formSettings_ points into lines_.
+    ProjectFile(ProjectFile&&) = default;
+    ProjectFile& operator=(ProjectFile&&) = default;
 
     std::list<ProjectLine>& lines() { return lines_; }
+    // The lines that name a form by its name (Startup=, IconForm=): kept apart, as a
+    // form's renaming looks for them and a project holds many lines.
+    const std::vector<ProjectLine*>& formSettings() const { return formSettings_; }
     // The value of the first line with the key outside the sections, unquoted.
     std::string setting(std::string_view key) const;
     // A new component line after the last one, as the IDE writes it.
@@ -55,6 +61,7 @@ public:
 
 private:
     std::list<ProjectLine> lines_;
+    std::vector<ProjectLine*> formSettings_;
     LineEnd usualEnd_;
     bool finalLineEnd_;
 };

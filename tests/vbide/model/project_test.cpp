@@ -139,6 +139,7 @@ TEST(Projects, RenamingUpdatesTheFileTheFormAndTheProjectLines) {
     tp.module("Module1", {"Option Explicit"})
         .form("Form1", formFile("Form1", {}, {"Option Explicit"}))
         .projectLine("Startup=\"Form1\"")
+        .projectLine("IconForm=\"Form1\"")
         .load();
     vbide::VBComponents& components = tp.project().vbComponents();
     components.item("Module1").setName("modTools");
@@ -159,8 +160,9 @@ TEST(Projects, RenamingUpdatesTheFileTheFormAndTheProjectLines) {
     form.replace(form.find("VB_Name = \"Form1\""), 17, "VB_Name = \"frmStart\"");
     EXPECT_TRUE(fileHasBytes(tp.path("Form1.frm"), form));
     EXPECT_TRUE(fileHasBytes(
-        tp.vbpPath(), crlfLines({"Type=Exe", "Module=modTools; Module1.bas", "Form=Form1.frm",
-                                 "Startup=\"frmStart\"", "Name=\"Project1\""})));
+        tp.vbpPath(),
+        crlfLines({"Type=Exe", "Module=modTools; Module1.bas", "Form=Form1.frm",
+                   "Startup=\"frmStart\"", "IconForm=\"frmStart\"", "Name=\"Project1\""})));
 }
 
 TEST(Projects, AReadOnlyFileLocksItsComponentAndIsNeverWritten) {
