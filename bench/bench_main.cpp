@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "runtime/decimal_point.h"
 #include "runtime/memory.h"
 
 // Every benchmark program runs as the programs do: freed memory kept, and Qt up,
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     runtime::keepFreedMemory();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    runtime::keepDecimalPoint();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include "batch/print_command.h"
 #include "batch/print_form_command.h"
 #include "batch/printing_commands.h"
+#include "runtime/decimal_point.h"
 
 namespace {
 
@@ -18,8 +19,14 @@ bool drawsForms(const std::vector<std::string>& args) {
 std::unique_ptr<QCoreApplication> application(const std::vector<std::string>& args, int& argc,
                                               char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (drawsForms(args)) return std::make_unique<QApplication>(argc, argv);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> made;
+    if (drawsForms(args)) {
+        made = std::make_unique<QApplication>(argc, argv);
+    } else {
+        made = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    runtime::keepDecimalPoint();
+    return made;
 }
 
 std::optional<int> run(const std::vector<std::string>& args, const std::string& addInFolder,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/decimal_point.h"
 #include "runtime/memory.h"
 #include "vbide/app/desktop.h"
 #include "vbide/app/export_command.h"
@@ -33,6 +34,7 @@ int withWindows(int argc, char** argv, const std::function<int()>& run) {
         return 1;
     }
     QApplication application(argc, argv);
+    runtime::keepDecimalPoint();
     QApplication::setApplicationName(QStringLiteral("vbide"));
     return run();
 }
