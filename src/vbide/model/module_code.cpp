@@ -14,13 +14,12 @@ namespace vberr = runtime::vberr;
 
 namespace {
 
-// A line that cannot move a boundary of the partition.
-bool isPlainLine(std::string_view text) {
-    if (continuesOnNextLine(text)) return false;
-    // Trimmed here, so that the trims inside both questions find nothing left to do:
-    // edits ask this of every line they touch.
-    std::string_view code = trimCode(text);
-    return !procedureDeclaration(code) && !endsProcedure(code);
+// A line inside a procedure body that cannot move a boundary of the partition: it
+// neither closes the procedure nor joins the next line to itself. A declaration there
+// opens nothing, as alternative declarations under #If do not, so it is not asked for:
+// edits ask this of every line they touch.
+bool isPlainBodyLine(std::string_view text) {
+    return !continuesOnNextLine(text) && !endsProcedure(text);
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ void ModuleCode::insertLines(int line, std::string_view text) {
     // Statements inserted into a procedure body, as the add-in's generated blocks are,
     // leave the partition as it is but for the lines that move.
     bool keepsPartition =
-        bodyBlock(line, line) && std::all_of(pieces.begin(), pieces.end(), isPlainLine);
+        bodyBlock(line, line) && std::all_of(pieces.begin(), pieces.end(), isPlainBodyLine);
     code_.insert(line, pieces);
     if (keepsPartition) {
         partition_->moveLines(line, inserted);
@@ -91,7 +90,7 @@ void ModuleCode::deleteLines(int startLine, int count) {
     int last = startLine + count - 1;
     bool keepsPartition = bodyBlock(startLine, last) != nullptr;
     for (int line = startLine; keepsPartition && line <= last; ++line) {
-        keepsPartition = isPlainLine(code_.text(line));
+        keepsPartition = isPlainBodyLine(code_.text(line));
     }
     code_.erase(startLine, count);
     if (keepsPartition) {
@@ -118,7 +117,7 @@ void ModuleCode::replaceLine(int line, std::string_view text) {
     // its last line unless the block is the module's last, which reaches to the end anyway.
     const ProcedureBlock* block = bodyBlock(line, line);
     bool keepsPartition = inserted == 1 && block && line < block->endLine &&
-                          !continuesOnNextLine(code_.text(line)) && isPlainLine(first);
+                          !continuesOnNextLine(code_.text(line)) && isPlainBodyLine(first);
     code_.replace(line, first);
     if (inserted > 1) code_.insert(line + 1, {pieces.begin() + 1, pieces.end()});
     if (!keepsPartition) partition_.reset();

@@ -108,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
              [](vbide::CodeModule& m) { m.replaceLine(7, "    First = a + _"); }},
         Edit{"ReplaceAContinuationWithABodyLine",
              [](vbide::CodeModule& m) { m.replaceLine(5, "Public Function First()"); }},
+        Edit{"InsertADeclarationIntoABody",
+             [](vbide::CodeModule& m) { m.insertLines(14, "Private Sub Inner()"); }},
+        Edit{"ReplaceABodyLineWithADeclaration",
+             [](vbide::CodeModule& m) { m.replaceLine(11, "Public Function Other() As Long"); }},
+        Edit{"DeleteADeclarationFromABody",
+             [](vbide::CodeModule& m) {
+                 m.insertLines(17, "Sub Inner()");
+                 queries(m);
+                 m.deleteLines(17);
+             }},
         Edit{"EditAroundAnAlternativeDeclaration",
              [](vbide::CodeModule& m) {
                  m.insertLines(16, "#If A Then\r\nSub Last(ByVal a As Long)\r\n#Else");
