@@ -14,23 +14,26 @@ constexpr std::size_t kLongestEnd = 2;
 
 }  // namespace
 
-std::string_view CodeText::store(std::string_view text) {
-    if (text.empty()) return {};
-    if (text.size() > editedFree_) {
-        editedFree_ = std::max(kEditedBlockSize, text.size());
+void CodeText::setText(CodeLine& line, std::string_view text) {
+    line.endBytes = line.end == LineEnd::None ? LineEnd::CrLf : line.end;
+    std::string_view endText = lineEndText(line.endBytes);
+    std::size_t size = text.size() + endText.size();
+    if (size > editedFree_) {
+        editedFree_ = std::max(kEditedBlockSize, size);
         editedNext_ =
             edited_.emplace_back(std::make_unique_for_overwrite<char[]>(editedFree_)).get();
     }
     char* at = editedNext_;
     std::memcpy(at, text.data(), text.size());
-    editedNext_ += text.size();
-    editedFree_ -= text.size();
-    return {at, text.size()};
+    std::memcpy(at + text.size(), endText.data(), endText.size());
+    editedNext_ += size;
+    editedFree_ -= size;
+    line.text = {at, text.size()};
 }
 
 void CodeText::appendRead(LineView line) {
     if (lines_.empty() || !continuesOnNextLine(lines_.back().text)) logicalStart_ = lines_.size();
-    lines_.push_back({line.text, CodeLine::kNoAttributes, 0, line.end});
+    lines_.push_back({line.text, CodeLine::kNoAttributes, 0, line.end, line.end});
     textBytes_ += line.text.size();
     gapStart_ = gapEnd_ = lines_.size();
 }
@@ -80,7 +83,9 @@ void CodeText::insert(int before, const std::vector<std::string_view>& texts) {
     }
     openGap(i, texts.size());
     for (std::string_view text : texts) {
-        lines_[gapStart_++] = {store(text), CodeLine::kNoAttributes, 0, LineEnd::None};
+        CodeLine& line = lines_[gapStart_++];
+        line = CodeLine{};
+        setText(line, text);
         textBytes_ += text.size();
     }
 }
@@ -116,18 +121,14 @@ void CodeText::replace(int line, std::string_view text) {
     CodeLine& replaced = at(index(line));
     if (replaced.provisional != 0) makePermanent(index(line));
     textBytes_ += text.size() - replaced.text.size();
-    replaced.text = store(text);
+    setText(replaced, text);
 }
 
-bool CodeText::followsInFile(const CodeLine& line, const CodeLine& next) const {
-    if (!source_ || line.end == LineEnd::None) return false;
-    // Compared as addresses: the texts of edits lie in blocks of their own.
-    auto begin = reinterpret_cast<std::uintptr_t>(source_->data());
-    auto end = begin + source_->size();
-    auto start = reinterpret_cast<std::uintptr_t>(line.text.data());
-    auto after = start + line.text.size() + lineEndText(line.end).size();
-    return start >= begin && after < end &&
-           reinterpret_cast<std::uintptr_t>(next.text.data()) == after;
+bool CodeText::runsOn(const CodeLine& line, const CodeLine& next, const TextWriter& out) {
+    // Provisional lines are not written, so no run holds one.
+    if (next.provisional != 0 || line.endBytes != out.endAfter(line.end)) return false;
+    return next.text.data() ==
+           line.text.data() + line.text.size() + lineEndText(line.endBytes).size();
 }
 
 void CodeText::write(TextWriter& out) const {
@@ -139,18 +140,17 @@ void CodeText::write(TextWriter& out) const {
         }
         pending.clear();
     };
-    // Lines that still lie one after the other in the file's bytes go out in one
-    // piece, line ends included.
+    // Lines that lie one after the other, in the file's bytes or in the pool, go out in
+    // one piece, line ends included.
     std::size_t count = lines_.size() - gapSize();
     for (std::size_t i = 0; i < count; ++i) {
-        // Made by edits, provisional lines never lie in the file's bytes, so no run holds one.
         if (at(i).provisional != 0) continue;
         const char* runStart = at(i).text.data();
         for (;; ++i) {
             const CodeLine& line = at(i);
             if (line.attributes != CodeLine::kNoAttributes) pending.push_back(&line);
             bool attributesDue = !pending.empty() && !continuesOnNextLine(line.text);
-            if (attributesDue || i + 1 == count || !followsInFile(line, at(i + 1))) break;
+            if (attributesDue || i + 1 == count || !runsOn(line, at(i + 1), out)) break;
         }
         const CodeLine& last = at(i);
         out.add(std::string_view(runStart, static_cast<std::size_t>(last.text.data() +

@@ -6,8 +6,10 @@
 // continuation lines.
 //
 // Lines read from the file are views into the file's bytes, which the code keeps;
-// a line that is inserted or replaced keeps its text in a pool of its own. So
-// loading a module makes no copy per line, and an edit allocates nothing per line.
+// a line that is inserted or replaced keeps its text in a pool of its own, followed by
+// its line end as the file's are. So loading a module makes no copy per line, an edit
+// allocates nothing per line, and lines that lie one after the other, as read or as
+// edits going down a module stored them, are written in one piece.
 // The lines keep a gap where the last edit was, so that edits going down a module,
 // as the add-in's tools make them, move only the lines between two edits.
 
@@ -29,6 +31,8 @@ struct CodeLine {
     // Not 0: one of the lines inserted together as provisional (see insertProvisional).
     std::uint16_t provisional = 0;
     LineEnd end = LineEnd::None;  // None: the file's usual line end
+    // The line end whose bytes follow the text where it lies; None when unknown.
+    LineEnd endBytes = LineEnd::None;
 };
 
 class CodeText {
@@ -72,9 +76,12 @@ private:
     const CodeLine& at(std::size_t i) const { return lines_[i < gapStart_ ? i : i + gapSize()]; }
     // Moves the gap to index i of the text and makes it at least size lines wide.
     void openGap(std::size_t i, std::size_t size);
-    std::string_view store(std::string_view text);
-    // next was read right after line, and both are still as they were read.
-    bool followsInFile(const CodeLine& line, const CodeLine& next) const;
+    // Makes a copy of text in the pool the line's text, followed by the bytes of the
+    // line's end: CR LF, as VB writes them, for a line without an end of its own.
+    void setText(CodeLine& line, std::string_view text);
+    // next is written right after line and lies right after line's text and the line
+    // end out puts there: both go out in one piece.
+    static bool runsOn(const CodeLine& line, const CodeLine& next, const TextWriter& out);
     // The provisional lines inserted with the one at index i become lines of the file.
     void makePermanent(std::size_t i);
 

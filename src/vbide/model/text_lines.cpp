@@ -77,16 +77,14 @@ bool holdsLineEnd(std::string_view text) {
 }
 
 void TextWriter::add(std::string_view text, LineEnd end) {
-    if (pending_) bytes_ += lineEndText(pendingEnd_ == LineEnd::None ? usual_ : pendingEnd_);
+    if (pending_) bytes_ += lineEndText(endAfter(pendingEnd_));
     bytes_ += text;
     pending_ = true;
     pendingEnd_ = end;
 }
 
 std::string TextWriter::finish() {
-    if (pending_ && finalLineEnd_) {
-        bytes_ += lineEndText(pendingEnd_ == LineEnd::None ? usual_ : pendingEnd_);
-    }
+    if (pending_ && finalLineEnd_) bytes_ += lineEndText(endAfter(pendingEnd_));
     pending_ = false;
     return std::move(bytes_);
 }

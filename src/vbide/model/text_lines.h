@@ -83,6 +83,8 @@ public:
 
     void add(std::string_view text, LineEnd end);
     void add(const TextLine& line) { add(line.text, line.end); }
+    // The line end that follows a line with end when another line follows it.
+    LineEnd endAfter(LineEnd end) const { return end == LineEnd::None ? usual_ : end; }
     void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     std::string finish();
 
