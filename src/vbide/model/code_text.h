@@ -7,9 +7,9 @@
 //
 // Lines read from the file are views into the file's bytes, which the code keeps;
 // a line that is inserted or replaced keeps its text in a pool of its own, followed by
-// its line end as the file's are. So loading a module makes no copy per line, an edit
-// allocates nothing per line, and lines that lie one after the other, as read or as
-// edits going down a module stored them, are written in one piece.
+// its line end, as read lines are in the file's bytes. So loading a module makes no
+// copy per line, an edit allocates nothing per line, and lines that lie one after the
+// other, as read or as edits going down a module stored them, are written in one piece.
 // The lines keep a gap where the last edit was, so that edits going down a module,
 // as the add-in's tools make them, move only the lines between two edits.
 

@@ -64,8 +64,7 @@ TEST(CodeText, WritesEachLineWithItsOwnEndThroughEdits) {
          },
          "Sub A()\r\n' start\r\nOn Error GoTo E\r\n10 x = 1\r\n20 y = 2\r\nExit Sub\r\nE:\r\n"
          "End Sub\r\n"},
-        {"new lines of an LF file end in LF",
-         "Sub A()\n    x = 1\nEnd Sub\n",
+        {"new lines of an LF file end in LF", "Sub A()\n    x = 1\nEnd Sub\n",
          [](CodeText& c) {
              c.insert(2, {"' a", "' b"});
              c.replace(4, "10 x = 1");
@@ -78,22 +77,19 @@ TEST(CodeText, WritesEachLineWithItsOwnEndThroughEdits) {
                  c.replace(line, "1 " + std::string(c.text(line)));
          },
          "Sub A()\r\n1     x = 1\n1     y = 2\r\n1     z = 3\rEnd Sub\r\n"},
-        {"an erased line between two inserted ones",
-         "Sub A()\r\nEnd Sub\r\n",
+        {"an erased line between two inserted ones", "Sub A()\r\nEnd Sub\r\n",
          [](CodeText& c) {
              c.insert(2, {"' a", "' b", "' c"});
              c.erase(3, 1);
          },
          "Sub A()\r\n' a\r\n' c\r\nEnd Sub\r\n"},
-        {"provisional lines stored right after an inserted one",
-         "Option Explicit\r\n",
+        {"provisional lines stored right after an inserted one", "Option Explicit\r\n",
          [](CodeText& c) {
              c.insert(2, {"' a"});
              c.insertProvisional(3, {"", "Private Sub Form_Load()", "", "End Sub"});
          },
          "Option Explicit\r\n' a\r\n"},
-        {"lines after a last line without an end",
-         "Sub A()\r\nEnd Sub",
+        {"lines after a last line without an end", "Sub A()\r\nEnd Sub",
          [](CodeText& c) {
              c.insert(3, {"", "' after"});
          },
