@@ -216,6 +216,24 @@ TEST_F(DemoDesigner, WrongValuesRaiseAndChangeNothing) {
     EXPECT_FALSE(tp.project().isDirty());
 }
 
+// As the Properties window lists them: alphabetically without regard to case, so that
+// MDIChild stands between MaxButton and MinButton.
+TEST_F(DemoDesigner, PropertiesComeInTheIdesAlphabeticalOrder) {
+    auto names = [](vbide::Properties& properties) {
+        std::string list;
+        for (vbide::Property& property : properties)
+            list += property.name() + " ";
+        return list;
+    };
+    EXPECT_EQ(names(control("frmContact", "cmdOK").properties()),
+              "Appearance BackColor Cancel Caption CausesValidation Default DisabledPicture "
+              "DownPicture DragIcon DragMode Enabled Height HelpContextID Index Left MaskColor "
+              "MouseIcon MousePointer Name OLEDropMode Picture RightToLeft Style TabIndex TabStop "
+              "Tag ToolTipText Top UseMaskColor Visible WhatsThisHelpID Width ");
+    EXPECT_NE(names(component("frmContact").properties()).find(" MaxButton MDIChild MinButton "),
+              std::string::npos);
+}
+
 }  // namespace
 
 namespace {
