@@ -144,9 +144,14 @@ Group combine(std::initializer_list<const Group*> groups, Group own = {}) {
             all.push_back(info);
         }
     }
-    // The IDE lists properties alphabetically.
+    // The IDE lists properties alphabetically. Compared letter by letter rather than as
+    // capitalised copies: the table is made in every run that meets a form.
     std::sort(all.begin(), all.end(), [](const PropertyInfo& a, const PropertyInfo& b) {
-        return vb::UCase(a.name) < vb::UCase(b.name);
+        return std::lexicographical_compare(
+            a.name.begin(), a.name.end(), b.name.begin(), b.name.end(), [](char x, char y) {
+                return static_cast<unsigned char>(vb::UCaseChar(x)) <
+                       static_cast<unsigned char>(vb::UCaseChar(y));
+            });
     });
     return all;
 }
