@@ -63,7 +63,7 @@ std::string settingsText() {
 class MenuChoosingUi : public vbkamro::BatchUi {
 public:
     MenuChoosingUi() : BatchUi(messages) {}
-    int popupMenu(const std::vector<std::string>&, QPoint) override { return chosen; }
+    int popupMenu(const std::vector<std::string>&, runtime::ScreenPoint) override { return chosen; }
     int chosen = -1;
     std::ostringstream messages;
 };

@@ -18,6 +18,7 @@
 #include "runtime/guard.h"
 #include "runtime/help_viewer.h"
 #include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 #include "runtime/settings/com_registry.h"
 #include "runtime/ui.h"
 #include "runtime/vb_string.h"
@@ -67,7 +68,7 @@ void addButtons(vbide::CommandBar& bar) {
         const command_table::Command& tool = command_table::command(n);
         if (tool.caption.empty()) continue;
         if (n == 2) button.setBeginGroup(true);
-        runtime::ui().setClipboardPicture(QVariant::fromValue(command_table::buttonFace(n)));
+        runtime::ui().setClipboardPicture(command_table::buttonFace(n));
         button.pasteFace();
         button.setCaption(tool.caption);
         button.setShortcutText(tool.shortcutText);

@@ -1,6 +1,6 @@
 #include "batch/batch_ui.h"
 
-#include "runtime/ansi.h"
+#include "runtime/ansi_utf8.h"
 #include "runtime/environment.h"
 #include "runtime/user_account.h"
 
@@ -54,7 +54,7 @@ std::string oneLine(std::string_view text) {
             line += ' ';
         }
     }
-    return runtime::fromAnsi(line).toStdString();
+    return runtime::utf8FromAnsi(line);
 }
 
 }  // namespace
@@ -80,10 +80,6 @@ int BatchUi::msgBox(std::string_view prompt, int buttons, std::string_view) {
 std::string BatchUi::inputBox(std::string_view prompt, std::string_view, std::string_view) {
     messages_ << "vbkamro: " << oneLine(prompt) << " -> Cancel\n";
     return {};
-}
-
-QDateTime BatchUi::now() {
-    return QDateTime::currentDateTime();
 }
 
 std::string BatchUi::registeredOwner() {

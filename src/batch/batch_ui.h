@@ -30,8 +30,8 @@ public:
     void doEvents() override {}
     void setClipboardText(std::string_view text) override { clipboard_ = text; }
     std::string clipboardText() override { return clipboard_; }
-    void setClipboardPicture(const QVariant& picture) override { picture_ = picture; }
-    QVariant clipboardPicture() override { return picture_; }
+    void setClipboardPicture(const std::any& picture) override { picture_ = picture; }
+    std::any clipboardPicture() override { return picture_; }
     bool shellOpen(std::string_view) override { return false; }
     void showHelp(std::string_view, int) override {}
     bool setTopmost(QWidget&) override { return true; }
@@ -41,8 +41,8 @@ public:
     std::optional<runtime::FontChoice> chooseFont(const runtime::FontChoice&, int) override {
         return std::nullopt;
     }
-    int popupMenu(const std::vector<std::string>&, QPoint) override { return -1; }
-    QDateTime now() override;
+    int popupMenu(const std::vector<std::string>&, runtime::ScreenPoint) override { return -1; }
+    runtime::LocalTime now() override { return runtime::localTimeNow(); }
     std::string environ(std::string_view name) override;
     std::string registeredOwner() override;
     std::string registeredOrganization() override;
@@ -53,7 +53,7 @@ private:
     std::map<std::string, int, std::less<>> agreed_;
     int pointer_ = runtime::vbDefault;
     std::string clipboard_;
-    QVariant picture_;
+    std::any picture_;
 };
 
 }  // namespace vbkamro

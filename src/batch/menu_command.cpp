@@ -5,7 +5,7 @@
 #include "batch/batch_session.h"
 #include "menukamro/kamro_menue_ups1.h"
 #include "menukamro/kamro_menue_ups2.h"
-#include "runtime/ansi.h"
+#include "runtime/ansi_utf8.h"
 #include "runtime/file_bytes.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
@@ -59,7 +59,7 @@ FileMenu readMenu(const std::string& path, MenuList& list) {
 
 // VB text on the terminal.
 std::string shown(std::string_view ansi) {
-    return runtime::fromAnsi(ansi).toStdString();
+    return runtime::utf8FromAnsi(ansi);
 }
 
 std::string itemName(const MenType& line) {

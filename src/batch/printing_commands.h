@@ -2,7 +2,7 @@
 
 // The printing commands (print source, print form) draw with Qt's GUI part. They live in
 // a library of their own beside the program, which is loaded only when one of them is
-// asked for: the other commands start on QtCore alone.
+// asked for: the other commands start without Qt.
 
 #include <memory>
 #include <optional>
@@ -10,16 +10,14 @@
 #include <string>
 #include <vector>
 
-class QCoreApplication;
-
 namespace vbkamro {
 
 struct PrintingCommands {
     // The application object that the command of these arguments (those after "print")
     // needs, made before anything else of Qt runs: drawing forms needs a GUI
-    // application, on Qt's offscreen platform.
-    std::unique_ptr<QCoreApplication> (*application)(const std::vector<std::string>& args,
-                                                     int& argc, char** argv);
+    // application, on Qt's offscreen platform. It lives as long as what is returned.
+    std::shared_ptr<void> (*application)(const std::vector<std::string>& args, int& argc,
+                                         char** argv);
     // Runs the command of the arguments after "print"; nothing, with the reason in
     // error, when they make no command.
     std::optional<int> (*run)(const std::vector<std::string>& args, const std::string& addInFolder,

@@ -2,6 +2,7 @@
 // kPrintingCommandsSymbol.
 
 #include <QApplication>
+#include <iostream>
 
 #include "batch/print_command.h"
 #include "batch/print_form_command.h"
@@ -14,16 +15,22 @@ bool drawsForms(const std::vector<std::string>& args) {
     return !args.empty() && args.front() == "form";
 }
 
+// The error stream carries the command's own messages; Qt's notes are no news for a
+// build log.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+}
+
 // Pages are laid out in fonts, which need a GUI application; the designers draw their
 // bitmaps as widgets. Neither needs a display.
-std::unique_ptr<QCoreApplication> application(const std::vector<std::string>& args, int& argc,
-                                              char** argv) {
+std::shared_ptr<void> application(const std::vector<std::string>& args, int& argc, char** argv) {
+    qInstallMessageHandler(keepQtQuiet);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> made;
+    std::shared_ptr<QCoreApplication> made;
     if (drawsForms(args)) {
-        made = std::make_unique<QApplication>(argc, argv);
+        made = std::make_shared<QApplication>(argc, argv);
     } else {
-        made = std::make_unique<QGuiApplication>(argc, argv);
+        made = std::make_shared<QGuiApplication>(argc, argv);
     }
     runtime::keepDecimalPoint();
     return made;

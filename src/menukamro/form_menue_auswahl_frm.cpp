@@ -12,7 +12,7 @@
 
 #include "menukamro/kamro_menue_ups1.h"
 #include "runtime/guard.h"
-#include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "services/vb_inst.h"

@@ -1,7 +1,7 @@
 // The writer of the menu block of a form file.
 
-#include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
 
 #include "menukamro/frm_lines.h"
 #include "menukamro/kamro_menue_ups1.h"
@@ -202,13 +202,14 @@ SaveResult New_Menu_FRM(const std::string& fileName, const MenuList& list, std::
 }
 
 SaveResult Save_Menu_File(const std::string& fileName, const MenuList& list, std::int16_t count) {
-    QFileInfo file(runtime::qtPath(fileName));
-    if (fileName.empty() || hasWildcards(fileName) || file.isDir()) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(fileName, error);
+    if (fileName.empty() || hasWildcards(fileName) || std::filesystem::is_directory(status)) {
         runtime::ui().msgBox("Invalid file name !");
         return SaveResult::Failed;
     }
-    SaveResult result = file.exists() ? Replace_Menu_FRM(fileName, list, count)
-                                      : New_Menu_FRM(fileName, list, count);
+    SaveResult result = std::filesystem::exists(status) ? Replace_Menu_FRM(fileName, list, count)
+                                                        : New_Menu_FRM(fileName, list, count);
     // Only a menu that reached its file counts as saved: a refused or failed save keeps
     // the question on leaving the editor.
     if (result == SaveResult::Saved) Menu_Modified = 0;

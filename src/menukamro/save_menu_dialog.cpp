@@ -1,6 +1,6 @@
 // The save of the edited menu into a form file.
 
-#include <QFileInfo>
+#include <filesystem>
 
 #include "menukamro/kamro_menue_ups2.h"
 #include "runtime/guard.h"
@@ -17,17 +17,15 @@ namespace {
 // The file is that of a component loaded in the IDE, which keeps its own copy of the form
 // and writes it back when the project is saved.
 bool loadedInIde(const std::string& path) {
-    QString wanted = QFileInfo(runtime::qtPath(path)).absoluteFilePath();
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path wanted = fs::absolute(path, error).lexically_normal();
     try {
         for (vbide::VBProject& project : VBInst().vbProjects()) {
             for (vbide::VBComponent& component : project.vbComponents()) {
                 if (component.fileCount() < 1) continue;
-                QFileInfo file(runtime::qtPath(component.fileNames(1)));
-                if (file.absoluteFilePath() == wanted ||
-                    (file.exists() &&
-                     file.canonicalFilePath() == QFileInfo(wanted).canonicalFilePath())) {
-                    return true;
-                }
+                fs::path file = fs::absolute(component.fileNames(1), error).lexically_normal();
+                if (file == wanted || fs::equivalent(file, wanted, error)) return true;
             }
         }
     } catch (const runtime::VbError&) {

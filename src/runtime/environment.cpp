@@ -1,18 +1,26 @@
 #include "runtime/environment.h"
 
-#include <QProcessEnvironment>
+#include <unistd.h>
 
-#include "runtime/ansi.h"
+#include <cstdlib>
+
+#include "runtime/ansi_utf8.h"
+#include "runtime/vb_string.h"
 
 namespace runtime {
 
 std::string environmentValue(std::string_view name) {
-    QString wanted = fromAnsi(name);
-    if (wanted.isEmpty()) return {};
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (environment.contains(wanted)) return toAnsi(environment.value(wanted));
-    for (const QString& key : environment.keys()) {
-        if (key.compare(wanted, Qt::CaseInsensitive) == 0) return toAnsi(environment.value(key));
+    // No variable's name holds "=": that ends the name.
+    if (name.empty() || name.find('=') != std::string_view::npos) return {};
+    std::string wanted = utf8FromAnsi(name);
+    if (const char* value = ::getenv(wanted.c_str())) return ansiFromUtf8(value);
+    for (char** entry = ::environ; *entry; ++entry) {
+        std::string_view variable(*entry);
+        auto equals = variable.find('=');
+        if (equals == std::string_view::npos) continue;
+        if (vb::Equals(ansiFromUtf8(variable.substr(0, equals)), name, vb::Compare::Text)) {
+            return ansiFromUtf8(variable.substr(equals + 1));
+        }
     }
     return {};
 }

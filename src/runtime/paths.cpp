@@ -1,10 +1,9 @@
 #include "runtime/paths.h"
 
-#include <QFile>
 #include <filesystem>
 #include <system_error>
 
-#include "runtime/ansi.h"
+#include "runtime/ansi_utf8.h"
 #include "runtime/vb_string.h"
 
 namespace runtime {
@@ -15,16 +14,8 @@ bool isPathSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-QString qtPath(std::string_view path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
-
-std::string fsPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 std::string pathText(std::string_view path) {
-    return toAnsi(qtPath(path));
+    return ansiFromUtf8(path);
 }
 
 namespace {

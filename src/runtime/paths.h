@@ -3,7 +3,6 @@
 // Paths are the file system's names from end to end (bytes, UTF-8 here); they become
 // Windows-1252 text only where VB code or a message shows them.
 
-#include <QString>
 #include <string>
 #include <string_view>
 
@@ -16,9 +15,6 @@ std::string nativePath(std::string_view path);
 
 bool isPathSeparator(char c);
 
-// The one crossing between paths and Qt's file names.
-QString qtPath(std::string_view path);
-std::string fsPath(const QString& path);
 // A path as VB text, where a message or VB code shows it: Windows-1252, with "?" for
 // what that cannot hold.
 std::string pathText(std::string_view path);

@@ -192,13 +192,14 @@ std::string QtUi::clipboardText() {
     return toAnsi(QApplication::clipboard()->text());
 }
 
-void QtUi::setClipboardPicture(const QVariant& picture) {
-    QApplication::clipboard()->setImage(picture.value<QImage>());
+void QtUi::setClipboardPicture(const std::any& picture) {
+    const auto* image = std::any_cast<QImage>(&picture);
+    QApplication::clipboard()->setImage(image ? *image : QImage());
 }
 
-QVariant QtUi::clipboardPicture() {
+std::any QtUi::clipboardPicture() {
     QImage picture = QApplication::clipboard()->image();
-    return picture.isNull() ? QVariant() : QVariant::fromValue(picture);
+    return picture.isNull() ? std::any() : std::any(picture);
 }
 
 bool QtUi::shellOpen(std::string_view target) {
@@ -224,8 +225,8 @@ bool QtUi::setTopmost(QWidget& window) {
     return true;
 }
 
-QDateTime QtUi::now() {
-    return QDateTime::currentDateTime();
+LocalTime QtUi::now() {
+    return localTimeNow();
 }
 
 std::string QtUi::environ(std::string_view name) {

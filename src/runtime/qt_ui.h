@@ -26,8 +26,8 @@ public:
     int showModal(QDialog& window) override;
     void setClipboardText(std::string_view text) override;
     std::string clipboardText() override;
-    void setClipboardPicture(const QVariant& picture) override;
-    QVariant clipboardPicture() override;
+    void setClipboardPicture(const std::any& picture) override;
+    std::any clipboardPicture() override;
     bool shellOpen(std::string_view target) override;
     void showHelp(std::string_view helpFile, int context) override;
     bool setTopmost(QWidget& window) override;
@@ -36,8 +36,8 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial, int options) override;
     std::vector<PrinterDevice> printers() override;
     void print(const PrintJob& job) override;
-    int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
-    QDateTime now() override;
+    int popupMenu(const std::vector<std::string>& items, ScreenPoint at) override;
+    LocalTime now() override;
     std::string environ(std::string_view name) override;
     std::string registeredOwner() override;
     std::string registeredOrganization() override;

@@ -9,7 +9,7 @@
 #include <QPrinterInfo>
 
 #include "runtime/ansi.h"
-#include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 #include "runtime/qt_ui.h"
 #include "runtime/vb_color.h"
 #include "runtime/vb_error.h"
@@ -119,11 +119,11 @@ void QtUi::print(const PrintJob& job) {
     if (!painter.end()) throw VbError(vberr::PrinterError);
 }
 
-int QtUi::popupMenu(const std::vector<std::string>& items, QPoint screenPixels) {
+int QtUi::popupMenu(const std::vector<std::string>& items, ScreenPoint at) {
     QMenu menu;
     for (std::size_t i = 0; i < items.size(); ++i)
         menu.addAction(fromAnsi(items[i]))->setData(static_cast<int>(i));
-    QAction* chosen = menu.exec(screenPixels);
+    QAction* chosen = menu.exec(QPoint(at.x, at.y));
     return chosen ? chosen->data().toInt() : -1;
 }
 

@@ -1,9 +1,9 @@
 #include "runtime/ui.h"
 
-#include <QLocale>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <utility>
-
-#include "runtime/ansi.h"
 
 namespace runtime {
 
@@ -18,7 +18,10 @@ std::string title = "Visual Basic";
 Ui& ui() {
     if (installed) return *installed;
     // Without windows nobody could answer a question: asking one is a fault of the program.
-    if (!desktopUi) qFatal("no run-time services installed");
+    if (!desktopUi) {
+        std::fputs("no run-time services installed\n", stderr);
+        std::abort();
+    }
     return desktopUi();
 }
 
@@ -38,14 +41,17 @@ void setApplicationTitle(std::string newTitle) {
     title = std::move(newTitle);
 }
 
-double secondsSinceMidnight() {
-    QTime time = ui().now().time();
-    return time.msecsSinceStartOfDay() / 1000.0;
+LocalTime localTimeNow() {
+    auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    return LocalTime(now.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff));
 }
 
-std::string timeText() {
-    QString format = QLocale().timeFormat(QLocale::LongFormat).remove('t').trimmed();
-    return toAnsi(QLocale().toString(ui().now().time(), format));
+double secondsSinceMidnight() {
+    LocalTime now = ui().now();
+    return static_cast<double>((now - std::chrono::floor<std::chrono::days>(now)).count()) / 1000.0;
 }
 
 }  // namespace runtime

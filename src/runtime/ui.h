@@ -7,9 +7,8 @@
 // without windows provides them too; modal windows and printers are the window services
 // (window_services.h). Tests replace both with a scripted double (tests/support).
 
-#include <QDateTime>
-#include <QPoint>
-#include <QVariant>
+#include <any>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,6 +46,16 @@ enum MsgBoxResult : int {
 };
 
 enum MousePointer : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11, vbCustom = 99 };
+
+// A moment of the local clock, to the millisecond, as VB's Now reads it.
+using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
+
+// A point of the screen, in pixels.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
 
 // What GetVersionExA reports.
 struct OsVersion {
@@ -102,10 +111,9 @@ public:
 
     virtual void setClipboardText(std::string_view text) = 0;
     virtual std::string clipboardText() = 0;
-    // A picture is a QImage in a QVariant, as QMimeData carries one; an empty variant
-    // is no picture.
-    virtual void setClipboardPicture(const QVariant& picture) = 0;
-    virtual QVariant clipboardPicture() = 0;
+    // A picture is a QImage; an empty value is no picture.
+    virtual void setClipboardPicture(const std::any& picture) = 0;
+    virtual std::any clipboardPicture() = 0;
 
     // The system's handler for a file or an address ("mailto:...", "https://...").
     virtual bool shellOpen(std::string_view target) = 0;
@@ -120,9 +128,9 @@ public:
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, int options) = 0;
     // Pops up a menu of the items at a point of the screen (pixels); the index of the item
     // chosen, or -1 when the menu was closed without a choice.
-    virtual int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) = 0;
+    virtual int popupMenu(const std::vector<std::string>& items, ScreenPoint at) = 0;
 
-    virtual QDateTime now() = 0;
+    virtual LocalTime now() = 0;
     virtual std::string environ(std::string_view name) = 0;
     // Windows' registered owner and organisation; "" when the system has none.
     virtual std::string registeredOwner() = 0;
@@ -152,10 +160,9 @@ public:
 const std::string& applicationTitle();
 void setApplicationTitle(std::string title);
 
+// The system's clock, in its time zone.
+LocalTime localTimeNow();
 // VB's Timer: seconds since midnight by the services' clock.
 double secondsSinceMidnight();
-// VB's Time as text: the services' clock in the system's time format with seconds,
-// without a time zone; Windows-1252.
-std::string timeText();
 
 }  // namespace runtime

@@ -3,20 +3,32 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QString>
+#include <cstdlib>
 #include <vector>
 
-#include "runtime/ansi.h"
+#include "runtime/ansi_utf8.h"
 
 namespace runtime {
 
 namespace {
 
+std::string trimmed(std::string text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r\xA0";
+    auto first = text.find_first_not_of(kSpace);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
 // The first field of the account's comment is its owner's full name.
-QString fullNameOf(const passwd& account) {
-    QString comment = QString::fromLocal8Bit(account.pw_gecos ? account.pw_gecos : "");
-    QString name = comment.section(QLatin1Char(','), 0, 0).trimmed();
-    return name.isEmpty() ? QString::fromLocal8Bit(account.pw_name) : name;
+std::string fullNameOf(const passwd& account) {
+    std::string_view comment = account.pw_gecos ? account.pw_gecos : "";
+    std::string name = trimmed(ansiFromUtf8(comment.substr(0, comment.find(','))));
+    return name.empty() ? ansiFromUtf8(account.pw_name) : name;
+}
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return ansiFromUtf8(value ? value : "");
 }
 
 }  // namespace
@@ -26,13 +38,13 @@ std::string accountOwnerName() {
     passwd* found = nullptr;
     std::vector<char> buffer(16384);
     if (getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found) == 0 && found) {
-        return toAnsi(fullNameOf(account));
+        return fullNameOf(account);
     }
-    return toAnsi(qEnvironmentVariable("USER"));
+    return variable("USER");
 }
 
 std::string accountOrganization() {
-    return toAnsi(qEnvironmentVariable("ORGANIZATION").trimmed());
+    return trimmed(variable("ORGANIZATION"));
 }
 
 }  // namespace runtime

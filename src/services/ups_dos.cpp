@@ -1,8 +1,7 @@
 #include "services/ups_dos.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
 
 #include "runtime/paths.h"
 
@@ -15,12 +14,19 @@ std::string DOS_NameOnlyPfad(const std::string& name) {
 }
 
 bool DOS_Kill_OK(const std::string& name) {
-    QString path = runtime::qtPath(runtime::nativePath(name));
-    QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink()) return true;
-    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (file.isDir() || !(file.permissions() & anyWrite)) return false;
-    return QFile::remove(path);
+    namespace fs = std::filesystem;
+    std::string path = runtime::nativePath(name);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return true;
+    // A link is judged by what it points to; one that points nowhere stays.
+    fs::file_status target = fs::status(path, error);
+    constexpr fs::perms anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (!fs::exists(target) || fs::is_directory(target) ||
+        (target.permissions() & anyWrite) == fs::perms::none) {
+        return false;
+    }
+    return fs::remove(path, error);
 }
 
 }  // namespace UPs_DOS

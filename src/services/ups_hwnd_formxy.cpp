@@ -4,6 +4,7 @@
 
 #include "runtime/guard.h"
 #include "runtime/picture_box.h"
+#include "runtime/qt_clock.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"

@@ -14,6 +14,7 @@
 #include "runtime/guard.h"
 #include "runtime/list_index.h"
 #include "runtime/print/print_engine.h"
+#include "runtime/qt_clock.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -73,7 +74,8 @@ void restoreDevice(runtime::PrintEngine& vsP, const std::string& device, const s
 }
 
 std::string shortDate() {
-    return runtime::toAnsi(QLocale().toString(runtime::ui().now().date(), QLocale::ShortFormat));
+    return runtime::toAnsi(
+        QLocale().toString(runtime::qtDateTime(runtime::ui().now()).date(), QLocale::ShortFormat));
 }
 
 std::string projectName() {

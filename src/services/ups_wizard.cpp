@@ -2,7 +2,6 @@
 
 #include "addin/settings/ups_ini.h"
 #include "errorkamro/pattern/pattern_string.h"
-#include "runtime/ansi.h"
 #include "runtime/guard.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"

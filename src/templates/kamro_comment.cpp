@@ -6,6 +6,7 @@
 #include "addin/settings/ups_ini.h"
 #include "runtime/guard.h"
 #include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -50,7 +51,7 @@ std::vector<std::string> settingsFileLines() {
 // Where the menu pops up: at the code window's left edge, at about the height of the
 // selection's first line. The IDE keeps its code windows' places in its MDI client
 // area, so the point is taken from there to the screen.
-QPoint popupPoint(vbide::CodePane& pane, int startLine) {
+runtime::ScreenPoint popupPoint(vbide::CodePane& pane, int startLine) {
     vbide::Window& window = pane.window();
     double lineHeight = static_cast<double>(window.height()) / (pane.countOfVisibleLines() + 4);
     int x = window.left();

@@ -3,11 +3,11 @@
 // CommentKamro and CodeKamro: named templates of the settings file, offered in a menu at
 // the cursor of the active code window, expanded and put into the code.
 
-#include <QPoint>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "runtime/ui.h"
 #include "vbide/api/code.h"
 
 namespace Kamro_Comment {
@@ -23,7 +23,7 @@ struct RunState {
     std::int16_t toolMode = 0;
     vbide::CodeModule* module = nullptr;
     vbide::Selection selection;
-    QPoint popup;  // screen pixels
+    runtime::ScreenPoint popup;
     // Where the expansion puts the cursor: column 0 for nowhere, and the line below the
     // first line of the template's text.
     std::int32_t cursorColumn = 0;

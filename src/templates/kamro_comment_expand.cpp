@@ -6,6 +6,7 @@
 #include "addin/settings/ups_ini.h"
 #include "errorkamro/pattern/pattern_string.h"
 #include "runtime/guard.h"
+#include "runtime/qt_clock.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -74,7 +75,7 @@ std::string settingOrSystem(const char* key, std::string system, const char* mis
 // What the macros stand for in one expansion.
 class MacroValues {
 public:
-    MacroValues() : now_(runtime::ui().now()) {
+    MacroValues() : now_(runtime::qtDateTime(runtime::ui().now())) {
         double dayFraction = runtime::secondsSinceMidnight() / 86400.0;
         char hex[16];
         std::snprintf(hex, sizeof hex, "%X",

@@ -399,10 +399,10 @@ TEST_F(BatchCommand, TheProgramReportsThroughItsExitCode) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("Project1_ErrKamroDialog.frm"))));
 }
 
-// The commands that need no window start without Qt's GUI part, whose libraries (with
-// what they pull in) would cost more than a small project's whole run; only the printing
-// commands load it, from their own library.
-TEST(BatchProgram, StartsWithoutTheGuiLibraries) {
+// The commands that need no window start without Qt, whose libraries (with what they
+// pull in) take longer to map and relocate than a small project's whole run; only the
+// printing commands load it, from their own library.
+TEST(BatchProgram, StartsWithoutQt) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_TRACE_LOADED_OBJECTS", "1");
@@ -410,9 +410,8 @@ TEST(BatchProgram, StartsWithoutTheGuiLibraries) {
     process.start(QCoreApplication::applicationDirPath() + "/vbkamro", QStringList());
     ASSERT_TRUE(process.waitForFinished(60000));
     std::string loaded = process.readAllStandardOutput().toStdString();
-    EXPECT_NE(loaded.find("libQt6Core.so"), std::string::npos) << loaded;
-    for (const char* library :
-         {"libQt6Gui.so", "libQt6Widgets.so", "libQt6PrintSupport.so", "libvbk_runtime.so"}) {
+    EXPECT_NE(loaded.find("libvbk_runtime_core.so"), std::string::npos) << loaded;
+    for (const char* library : {"libQt6", "libicu", "libvbk_runtime.so"}) {
         EXPECT_EQ(loaded.find(library), std::string::npos) << library << " in\n" << loaded;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -66,6 +67,22 @@ TEST_F(KillOk, WhatCannotBeDeletedStaysAndGivesFalse) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("Folder.frm"));
     EXPECT_FALSE(UPs_DOS::DOS_Kill_OK(dir.path().toStdString() + "/Folder.frm"));
     EXPECT_TRUE(QDir(dir.path() + "/Folder.frm").exists());
+
+    // A link is judged by what it points to.
+    ASSERT_TRUE(QFile::link(dir.path() + "/Locked.frm", dir.path() + "/ToLocked.frm"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/Gone.frm", dir.path() + "/Dangling.frm"));
+    for (const char* link : {"/ToLocked.frm", "/Dangling.frm"}) {
+        EXPECT_FALSE(UPs_DOS::DOS_Kill_OK(dir.path().toStdString() + link)) << link;
+        EXPECT_TRUE(QFileInfo(dir.path() + link).isSymLink()) << link;
+    }
+}
+
+TEST_F(KillOk, ALinkToAWritableFileGoesAndTheFileStays) {
+    std::string target = create("Dialog.frm");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(target), dir.path() + "/Link.frm"));
+    EXPECT_TRUE(UPs_DOS::DOS_Kill_OK(dir.path().toStdString() + "/Link.frm"));
+    EXPECT_FALSE(QFileInfo(dir.path() + "/Link.frm").isSymLink());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(target)));
 }
 
 TEST_F(KillOk, AFileInAFolderThatCannotBeWrittenStays) {

@@ -95,8 +95,8 @@ std::optional<runtime::FontChoice> ScriptedUi::chooseFont(const runtime::FontCho
     return nextAnswer(fontAnswers_, "font dialog", std::optional<runtime::FontChoice>());
 }
 
-int ScriptedUi::popupMenu(const std::vector<std::string>& items, QPoint screenPixels) {
-    popups.push_back({items, screenPixels});
+int ScriptedUi::popupMenu(const std::vector<std::string>& items, runtime::ScreenPoint at) {
+    popups.push_back({items, QPoint(at.x, at.y)});
     return nextAnswer(popupAnswers_, "pop-up menu", -1);
 }
 

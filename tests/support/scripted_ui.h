@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/qt_clock.h"
 #include "runtime/ui.h"
 #include "runtime/window_services.h"
 
@@ -91,11 +92,12 @@ public:
     int showModal(QDialog& window) override;
     void setClipboardText(std::string_view text) override { clipboard = text; }
     std::string clipboardText() override { return clipboard; }
-    void setClipboardPicture(const QVariant& picture) override {
-        clipboardImage = picture.value<QImage>();
+    void setClipboardPicture(const std::any& picture) override {
+        const auto* image = std::any_cast<QImage>(&picture);
+        clipboardImage = image ? *image : QImage();
     }
-    QVariant clipboardPicture() override {
-        return clipboardImage.isNull() ? QVariant() : QVariant::fromValue(clipboardImage);
+    std::any clipboardPicture() override {
+        return clipboardImage.isNull() ? std::any() : std::any(clipboardImage);
     }
     bool shellOpen(std::string_view target) override;
     void showHelp(std::string_view helpFile, int context) override;
@@ -108,8 +110,8 @@ public:
     // Paints every page into a picture, as a printer would, and records the job; a
     // printer the test did not list fails with error 482.
     void print(const runtime::PrintJob& job) override;
-    int popupMenu(const std::vector<std::string>& items, QPoint screenPixels) override;
-    QDateTime now() override { return clock; }
+    int popupMenu(const std::vector<std::string>& items, runtime::ScreenPoint at) override;
+    runtime::LocalTime now() override { return runtime::localTime(clock); }
     std::string environ(std::string_view name) override;
     std::string registeredOwner() override { return owner; }
     std::string registeredOrganization() override { return organization; }

@@ -14,6 +14,8 @@
 #include "runtime/guard.h"
 #include "runtime/multiline_text.h"
 #include "runtime/paths.h"
+#include "runtime/qt_clock.h"
+#include "runtime/qt_paths.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"
@@ -103,7 +105,8 @@ std::int16_t ErrKamro::OnError(const std::string& AktModul, const std::string& A
 }
 
 void ErrKamro::CallStack(std::string& text) {
-    text = runtime::toAnsi(runtime::ui().now().time().toString("hh:mm:ss")) + " " + text;
+    text = runtime::toAnsi(runtime::qtDateTime(runtime::ui().now()).time().toString("hh:mm:ss")) +
+           " " + text;
     lstCallStack->insertItem(0, runtime::fromAnsi(text));
     if (lstCallStack->count() > kMaxCallStack)
         delete lstCallStack->takeItem(lstCallStack->count() - 1);
@@ -130,7 +133,7 @@ void ErrKamro::continueWith(int answer) {
 }
 
 std::string ErrKamro::currentProtocol() {
-    return protocolText(*this, runtime::ui().now(), runtime::ui().osVersion());
+    return protocolText(*this, runtime::qtDateTime(runtime::ui().now()), runtime::ui().osVersion());
 }
 
 // The protocol buttons have a handler of their own: a failing printer, file or shell

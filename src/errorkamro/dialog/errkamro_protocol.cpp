@@ -11,6 +11,7 @@
 
 #include "runtime/ansi.h"
 #include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_string.h"

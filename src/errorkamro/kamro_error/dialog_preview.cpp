@@ -10,6 +10,7 @@
 #include "runtime/control_array.h"
 #include "runtime/guard.h"
 #include "runtime/multiline_text.h"
+#include "runtime/qt_clock.h"
 #include "runtime/ui.h"
 #include "runtime/window_services.h"
 
@@ -66,7 +67,7 @@ void ErrKamroTest::TestOnError() {
             lblTestForm->raise();
         });
         lstCallStack->clear();
-        QString time = runtime::ui().now().toString("hh:mm:ss");
+        QString time = runtime::qtDateTime(runtime::ui().now()).toString("hh:mm:ss");
         lstCallStack->addItem(time + " TestOnError_Click()");
         runtime::ui().beep();
         runtime::windowServices().showModal(*this);

@@ -1,12 +1,10 @@
-#include <QFile>
-#include <QFileInfo>
+#include <filesystem>
 #include <utility>
 
 #include "addin/settings/ups_ini.h"
 #include "errorkamro/kamro_error/kamro_error.h"
 #include "errorkamro/kamro_error/kamro_error_dialog_form.h"
 #include "errorkamro/kamro_error/kamro_error_ide.h"
-#include "runtime/ansi.h"
 #include "runtime/file_error.h"
 #include "runtime/paths.h"
 #include "runtime/ui.h"
@@ -20,8 +18,11 @@ namespace Kamro_Error {
 
 namespace {
 
-QString nativeName(const std::string& file) {
-    return runtime::qtPath(runtime::nativePath(file));
+namespace fs = std::filesystem;
+
+bool fileExists(const std::string& file) {
+    std::error_code error;
+    return fs::exists(runtime::nativePath(file), error);
 }
 
 // A file of folder, joined with the separator the folder already uses.
@@ -59,13 +60,12 @@ std::string targetFile(const std::string& projectFile) {
 }
 
 void copyFile(const std::string& source, const std::string& target) {
-    QString to = nativeName(target);
-    if (QFileInfo::exists(to) && !QFile::remove(to))
+    std::string to = runtime::nativePath(target);
+    std::error_code error;
+    if (fs::exists(to, error) && !fs::remove(to, error))
         throw runtime::fileError(runtime::vberr::PermissionDenied, target);
-    QFile from(nativeName(source));
-    if (!from.copy(to))
-        throw runtime::fileError(runtime::vberr::PathFileAccess, target,
-                                 runtime::toAnsi(from.errorString()));
+    if (!fs::copy_file(runtime::nativePath(source), to, error))
+        throw runtime::fileError(runtime::vberr::PathFileAccess, target, error.message());
 }
 
 }  // namespace
@@ -76,18 +76,19 @@ bool addDialogForm(runtime::Guard& g, vbide::VBProject& project) {
         g([] { return UPs_Ini::Ini_GetString("Dialog", "OrgName", "ErrKamroDialog.frm"); });
     if (refusedAsPath("OrgName", original)) return false;
     std::string source = inFolder(App().Path, original);
-    if (!QFileInfo::exists(nativeName(source))) {
+    if (!fileExists(source)) {
         runtime::ui().msgBox("Original form '" + runtime::pathText(source) + "' not found!");
         return false;
     }
     std::string target = g([&] { return targetFile(project.fileName()); });
     if (target.empty()) return false;
-    if (QFileInfo::exists(nativeName(target))) {
+    if (fileExists(target)) {
         std::string question =
             "File '" + runtime::pathText(target) + "' already exists. Overwrite ?";
         if (runtime::ui().msgBox(question, runtime::vbYesNo) == runtime::vbNo) return false;
-        QFile file(nativeName(target));
-        file.setPermissions(file.permissions() | QFile::WriteOwner);
+        std::error_code error;
+        fs::permissions(runtime::nativePath(target), fs::perms::owner_write, fs::perm_options::add,
+                        error);
     }
     try {
         copyFile(source, target);

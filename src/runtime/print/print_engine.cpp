@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "runtime/ansi.h"
-#include "runtime/paths.h"
 #include "runtime/print/code_page.h"
 #include "runtime/print/page_layout.h"
 #include "runtime/print/page_painter.h"
 #include "runtime/print/print_devices.h"
 #include "runtime/print/table_format.h"
+#include "runtime/qt_paths.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"
 #include "runtime/window_services.h"

@@ -1,17 +1,14 @@
 #include "runtime/settings/private_profile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
 
-#include "runtime/ansi.h"
 #include "runtime/file_bytes.h"
 #include "runtime/file_error.h"
 #include "runtime/paths.h"
@@ -40,19 +37,26 @@ VbError fileError(int number, const std::string& path, int error) {
 // A missing file reads as empty; one that exists but cannot be read is an error, or
 // the next write would replace every section it holds.
 IniDocument load(const std::string& path) {
-    QFile file(qtPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists()) return IniDocument();
-        throw fileError(vberr::PermissionDenied, path, EACCES);
+    try {
+        return IniDocument(readWholeFile(path));
+    } catch (const VbError& error) {
+        if (error.number() == vberr::FileNotFound) return IniDocument();
+        std::error_code ignored;
+        if (error.number() == vberr::PermissionDenied ||
+            std::filesystem::is_directory(path, ignored)) {
+            throw fileError(vberr::PermissionDenied, path, EACCES);
+        }
+        throw fileError(vberr::PathFileAccess, path, EIO);
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError) throw fileError(vberr::PathFileAccess, path, EIO);
-    return IniDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void save(const std::string& path, const IniDocument& document, bool createFolder) {
-    QFileInfo info(qtPath(path));
-    if (!info.absoluteDir().exists() && !(createFolder && QDir().mkpath(info.absolutePath()))) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path folder = fs::absolute(path, error).parent_path();
+    if (!fs::is_directory(folder, error) &&
+        !(createFolder &&
+          (fs::create_directories(folder, error), fs::is_directory(folder, error)))) {
         throw fileError(vberr::PathNotFound, path, ENOENT);
     }
     replaceFile(path, document.bytes());

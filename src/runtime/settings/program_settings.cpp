@@ -1,7 +1,8 @@
 #include "runtime/settings/program_settings.h"
 
-#include <QDir>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include "runtime/paths.h"
@@ -11,6 +12,15 @@
 namespace runtime {
 
 namespace {
+
+// The user's home folder, without a slash at its end; the root when HOME names none.
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    std::string folder = std::filesystem::path(home && *home ? home : "/").lexically_normal();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder == "/" ? std::string() : folder;
+}
 
 std::string settingsFile(std::string_view application) {
     bool holdsPath = std::any_of(application.begin(), application.end(), isPathSeparator);
@@ -35,9 +45,10 @@ std::string unquoted(std::string_view stored) {
 }  // namespace
 
 std::string configFolder() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
-    return fsPath(base + "/vbide");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    std::string base = configHome ? configHome : "";
+    if (base.empty() || base[0] != '/') base = homeFolder() + "/.config";
+    return base + "/vbide";
 }
 
 std::string getSetting(std::string_view application, std::string_view section, std::string_view key,
@@ -51,7 +62,8 @@ std::string getSetting(std::string_view application, std::string_view section, s
 void saveSetting(std::string_view application, std::string_view section, std::string_view key,
                  std::string_view value) {
     std::string file = settingsFile(application);
-    QDir().mkpath(qtPath(configFolder() + "/settings"));
+    std::error_code ignored;
+    std::filesystem::create_directories(configFolder() + "/settings", ignored);
     writeProfileString(section, key, quoted(value), file);
 }
 

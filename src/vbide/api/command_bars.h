@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QVariant>
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +32,8 @@ public:
     virtual int index() const = 0;
     // Takes the picture on the clipboard as the button's face.
     virtual void pasteFace() = 0;
-    // The face: a QImage in a QVariant, or an empty variant for none.
-    virtual QVariant face() const = 0;
+    // The face: a QImage, or an empty value for none.
+    virtual std::any face() const = 0;
 };
 
 class CommandBarControls : public Enumerable<CommandBarControls, CommandBarButton> {

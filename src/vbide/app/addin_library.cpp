@@ -7,6 +7,7 @@
 
 #include "runtime/ansi.h"
 #include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 
 namespace vbide::app {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "runtime/ansi.h"
-#include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 #include "runtime/settings/com_registry.h"
 #include "runtime/ui.h"
 #include "runtime/vb_error.h"

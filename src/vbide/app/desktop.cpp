@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "runtime/ansi.h"
-#include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 #include "runtime/ui.h"
 #include "runtime/window_services.h"
 #include "vbide/app/addin_host.h"

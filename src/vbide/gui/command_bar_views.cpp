@@ -218,8 +218,10 @@ void CommandBarViews::syncButtons(BarView& view) {
 void CommandBarViews::syncButton(ButtonView& view, bool firstVisible, bool vertical) {
     BarButton& button = *view.button;
     QString caption = runtime::fromAnsi(button.caption());
-    QImage face = button.face().value<QImage>();
-    view.widget->setIcon(face.isNull() ? letterFace(caption) : QIcon(QPixmap::fromImage(face)));
+    std::any face = button.face();
+    const auto* image = std::any_cast<QImage>(&face);
+    view.widget->setIcon(!image || image->isNull() ? letterFace(caption)
+                                                   : QIcon(QPixmap::fromImage(*image)));
     view.widget->setToolTip(caption);
     view.widget->setAccessibleName(caption);
     view.widget->setProperty(runtime::kWindowTextProperty, caption);

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "runtime/ansi.h"
-#include "runtime/paths.h"
+#include "runtime/qt_paths.h"
 #include "runtime/window_registry.h"
 #include "vbide/model/component.h"
 #include "vbide/model/ide.h"

@@ -46,7 +46,7 @@ public:
     void setVisible(bool visible) override;
     int index() const override;
     void pasteFace() override;
-    QVariant face() const override { return face_; }
+    std::any face() const override { return face_; }
 
     // What a view does when the user presses the button.
     void click() { events_.fire(); }
@@ -64,7 +64,7 @@ private:
     int helpContextId_ = 0;
     std::string shortcutText_;
     bool visible_ = true;
-    QVariant face_;
+    std::any face_;
 };
 
 class BarControls : public CommandBarControls {

@@ -65,7 +65,8 @@ TEST_F(AddInTest, ConnectionBuildsTheToolbarFromTheButtonTable) {
         EXPECT_EQ(b.helpContextId(), expected.helpContext);
         EXPECT_TRUE(b.visible());
         EXPECT_EQ(b.beginGroup(), expected.number == 2);
-        EXPECT_EQ(b.face().value<QImage>().size(), QSize(expected.faceSize, expected.faceSize));
+        EXPECT_EQ(std::any_cast<QImage>(b.face()).size(),
+                  QSize(expected.faceSize, expected.faceSize));
         EXPECT_EQ(b.index(), expected.number);
     }
     for (int n = 13; n <= 20; ++n) {
@@ -73,7 +74,7 @@ TEST_F(AddInTest, ConnectionBuildsTheToolbarFromTheButtonTable) {
         EXPECT_FALSE(button(n).visible()) << n;
     }
     // The faces went through the clipboard; the last one stays there.
-    EXPECT_EQ(ui.clipboardImage, button(12).face().value<QImage>());
+    EXPECT_EQ(ui.clipboardImage, std::any_cast<QImage>(button(12).face()));
 }
 
 TEST_F(AddInTest, ConnectionSetsUpTheAddInsFilesAndVersion) {

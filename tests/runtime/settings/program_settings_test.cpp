@@ -29,6 +29,9 @@ TEST_F(ProgramSettings, ConfigFolderFollowsXdgConfigHome) {
         ScopedEnvironment unset("XDG_CONFIG_HOME", unusable);
         EXPECT_EQ(runtime::configFolder(), home.path().toStdString() + "/.config/vbide");
     }
+    ScopedEnvironment unset("XDG_CONFIG_HOME", QByteArray());
+    ScopedEnvironment slashed("HOME", home.path().toUtf8() + "//");
+    EXPECT_EQ(runtime::configFolder(), home.path().toStdString() + "/.config/vbide");
 }
 
 TEST_F(ProgramSettings, MissingValuesGiveTheDefaultAndSavedOnesComeBackExactly) {

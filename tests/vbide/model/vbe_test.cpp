@@ -198,7 +198,7 @@ TEST(CommandBars, BarsButtonsAndTheirPlacement) {
     ui.clipboardImage = QImage(16, 16, QImage::Format_RGB32);
     ui.clipboardImage.fill(Qt::red);
     second.pasteFace();
-    EXPECT_EQ(second.face().value<QImage>(), ui.clipboardImage);
+    EXPECT_EQ(std::any_cast<QImage>(second.face()), ui.clipboardImage);
 
     bar.setPosition(vbide::BarPosition::Floating);
     bar.setLeft(700);
