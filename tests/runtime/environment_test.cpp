@@ -8,6 +8,7 @@
 namespace {
 
 using testing_support::ScopedEnvironment;
+using namespace std::string_view_literals;
 
 TEST(Environment, FindsNamesWithoutCaseAndGivesVbText) {
     ScopedEnvironment variable("VBK_Test_Folder", "C:\\Gr\xC3\xBC\xC3\x9F\xE4\xB8\xAD");
@@ -16,7 +17,10 @@ TEST(Environment, FindsNamesWithoutCaseAndGivesVbText) {
     }
     ScopedEnvironment umlaut("VBK_\xC3\x84RGER", "1");
     EXPECT_EQ(runtime::environmentValue("vbk_\xE4rger"), "1");
-    for (const char* unset : {"VBK_Test_Unset", "", "VBK_Test_Folder=C", "="}) {
+    ScopedEnvironment chinese("VBK_\xE4\xB8\xAD", "2");
+    EXPECT_EQ(runtime::environmentValue("vbk_?"), "");
+    for (std::string_view unset :
+         {"VBK_Test_Unset"sv, ""sv, "VBK_Test_Folder=C"sv, "="sv, "VBK_Test_Folder\0x"sv}) {
         EXPECT_EQ(runtime::environmentValue(unset), "") << unset;
     }
 }
