@@ -50,13 +50,16 @@ IniDocument load(const std::string& path) {
     }
 }
 
-void save(const std::string& path, const IniDocument& document, bool createFolder) {
-    namespace fs = std::filesystem;
+bool folderExists(const std::filesystem::path& folder, bool create) {
     std::error_code error;
-    fs::path folder = fs::absolute(path, error).parent_path();
-    if (!fs::is_directory(folder, error) &&
-        !(createFolder &&
-          (fs::create_directories(folder, error), fs::is_directory(folder, error)))) {
+    if (std::filesystem::is_directory(folder, error)) return true;
+    if (create) std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+void save(const std::string& path, const IniDocument& document, bool createFolder) {
+    std::error_code error;
+    if (!folderExists(std::filesystem::absolute(path, error).parent_path(), createFolder)) {
         throw fileError(vberr::PathNotFound, path, ENOENT);
     }
     replaceFile(path, document.bytes());

@@ -13,7 +13,8 @@ namespace runtime {
 
 namespace {
 
-// The user's home folder, without a slash at its end; the root when HOME names none.
+// The user's home folder without a slash at its end, so "" for the root, which it is
+// when HOME names none.
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
     std::string folder = std::filesystem::path(home && *home ? home : "/").lexically_normal();
