@@ -8,9 +8,8 @@ namespace runtime {
 
 QDateTime qtDateTime(LocalTime time) {
     using namespace std::chrono;
-    local_days day = floor<days>(time);
-    year_month_day date(day);
-    hh_mm_ss<milliseconds> clock(time - day);
+    year_month_day date(floor<days>(time));
+    hh_mm_ss<milliseconds> clock(timeOfDay(time));
     return QDateTime(
         QDate(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
               static_cast<unsigned>(date.day())),

@@ -50,8 +50,7 @@ LocalTime localTimeNow() {
 }
 
 double secondsSinceMidnight() {
-    LocalTime now = ui().now();
-    return static_cast<double>((now - std::chrono::floor<std::chrono::days>(now)).count()) / 1000.0;
+    return static_cast<double>(timeOfDay(ui().now()).count()) / 1000.0;
 }
 
 }  // namespace runtime

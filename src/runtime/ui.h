@@ -50,6 +50,11 @@ enum MousePointer : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11, vbCustom
 // A moment of the local clock, to the millisecond, as VB's Now reads it.
 using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
 
+// The time since the midnight before the moment.
+inline std::chrono::milliseconds timeOfDay(LocalTime time) {
+    return time - std::chrono::floor<std::chrono::days>(time);
+}
+
 // A point of the screen, in pixels.
 struct ScreenPoint {
     int x = 0;

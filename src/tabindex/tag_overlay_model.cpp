@@ -233,9 +233,7 @@ bool TagOverlayModel::nameTaken(const std::string& name) const {
 // tenths of a second since midnight, counted on while another control has it, and
 // kept within the IDE's 40 characters.
 std::string TagOverlayModel::leavingName(const std::string& name) const {
-    runtime::LocalTime now = runtime::ui().now();
-    long number =
-        static_cast<long>((now - std::chrono::floor<std::chrono::days>(now)).count() / 100);
+    long number = static_cast<long>(runtime::timeOfDay(runtime::ui().now()).count() / 100);
     for (;; ++number) {
         std::string suffix = std::string("_").append(std::to_string(number));
         std::string candidate = name.substr(0, kLongestName - suffix.size()) + suffix;
