@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/byte_scan.h"
+
 namespace vb {
 
 enum class Compare { Binary, Text };
@@ -19,10 +21,8 @@ inline constexpr std::string_view vbTab = "\t";
 std::string Trim(std::string_view s);
 // Trim as a view into s's text, without a copy. Inline: the tools' scans ask it of
 // every line.
-constexpr std::string_view TrimView(std::string_view s) {
-    std::size_t first = 0;
-    while (first < s.size() && s[first] == ' ')
-        ++first;
+inline std::string_view TrimView(std::string_view s) {
+    std::size_t first = runtime::leadingCount(s, ' ');
     std::size_t last = s.size();
     while (last > first && s[last - 1] == ' ')
         --last;

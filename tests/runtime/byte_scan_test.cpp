@@ -1,5 +1,6 @@
-// Finding a byte eight at a time must find exactly what a walk over the bytes finds:
-// every byte value beside every other, at every place in a word and in the tail.
+// Finding a byte many at a time must find exactly what a walk over the bytes finds:
+// every byte value beside every other, at every place in a block of sixteen, in a word
+// and in the tail.
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,10 @@ TEST(ByteScan, FindsRunsAndTheTailAtEveryLength) {
         "",
         "\n",
         "a\nb",
-        "\n\n\n\n\n\n\n\n\n",   // a whole word of them and one more
-        "1234567\n89abcdef\n",  // the last byte of a word, and of the next
-        "12345678\n",           // the tail only
+        "\n\n\n\n\n\n\n\n\n",                     // a whole word of them and one more
+        "1234567\n89abcdef\n",                    // the last byte of a word, and of the next
+        "12345678\n",                             // the tail only
+        "123456789abcdef\n0123456789abcdef\n\n",  // the last byte of a block, and after it
         "line one\r\nline two\r\n\r\n",
         "\x8A\x0B\x09\n\xFF\x0A\x80\n",  // bytes one bit away from LF
     };
@@ -68,13 +70,13 @@ TEST(ByteScan, FindsRunsAndTheTailAtEveryLength) {
 }
 
 // The first of two bytes: CR beside every other value, and each value with itself, from
-// every place of a word on.
+// every place of a block of sixteen on.
 TEST(ByteScan, FindsTheFirstOfTwoBytesAsAWalkDoes) {
     std::string text = everyByteValue();
     for (int c = 0; c < 256; ++c) {
         auto a = static_cast<char>(c);
         for (char b : {'\r', a}) {
-            for (std::size_t from = 0; from < 9; ++from) {
+            for (std::size_t from = 0; from < 17; ++from) {
                 SCOPED_TRACE(testing::Message() << c << " " << int(b) << " from " << from);
                 EXPECT_EQ(runtime::findEither(text, from, a, b),
                           text.find_first_of(std::string{a, b}, from));
@@ -92,6 +94,8 @@ TEST(ByteScan, FindsALineEndInTheTailAndAtEveryStart) {
         "1234567\r",
         "12345678\n",
         "12345678abcdefg\n",
+        "0123456789abcdef\r\n",        // right after a block
+        "0123456789abcdef01234567\n",  // after a block and a word
         "no line end at all, over words",
         "\x8D\x0C\x0E\x8A\x0B\x09\r",  // a bit away
     };
@@ -100,6 +104,18 @@ TEST(ByteScan, FindsALineEndInTheTailAndAtEveryStart) {
             SCOPED_TRACE(testing::PrintToString(text) + " from " + std::to_string(from));
             EXPECT_EQ(runtime::findEither(text, from, '\r', '\n'),
                       text.find_first_of("\r\n", from));
+        }
+    }
+}
+
+TEST(ByteScan, CountsTheLeadingBlanksAsAWalkDoes) {
+    // After the blanks: nothing, a letter, a tab, a sign, and a byte one bit from a blank.
+    const std::string rests[] = {"", "x", "\t y", "!       ", "\xA0"};
+    for (std::size_t blanks = 0; blanks <= 20; ++blanks) {
+        for (const std::string& rest : rests) {
+            std::string text = std::string(blanks, ' ') + rest;
+            SCOPED_TRACE(testing::PrintToString(text));
+            EXPECT_EQ(runtime::leadingCount(text, ' '), blanks);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/byte_scan.h"
+
 namespace errorkamro {
 
 namespace {
@@ -24,21 +26,16 @@ bool startsWithWord(std::string_view text, std::string_view word) {
 }
 
 // Where word starts, without case, around each of the line's marks (a letter or sign
-// that word holds at position markAt and few other texts hold): memchr finds the marks
-// faster than the word is looked for at every position. npos when nowhere.
-std::size_t findByMark(std::string_view line, std::string_view word, std::size_t markAt,
-                       std::string_view marks) {
-    std::size_t first = std::string_view::npos;
-    for (char mark : marks) {
-        for (std::size_t at = line.find(mark, markAt);
-             at != std::string_view::npos && at - markAt < first; at = line.find(mark, at + 1)) {
-            if (startsWithWord(line.substr(at - markAt), word)) {
-                first = at - markAt;
-                break;
-            }
-        }
+// that word holds at position markAt and few other texts hold, in either of two cases):
+// the marks are found many bytes at a time, faster than the word is looked for at every
+// position. npos when nowhere.
+std::size_t findByMark(std::string_view line, std::string_view word, std::size_t markAt, char mark,
+                       char otherCase) {
+    for (std::size_t at = runtime::findEither(line, markAt, mark, otherCase);
+         at != std::string_view::npos; at = runtime::findEither(line, at + 1, mark, otherCase)) {
+        if (startsWithWord(line.substr(at - markAt), word)) return at - markAt;
     }
-    return first;
+    return std::string_view::npos;
 }
 
 // "^[^ ]*:? ?End " and the kind word: "End " and the kind word start within the line's
@@ -51,7 +48,7 @@ bool closesWithEnd(std::string_view line, std::string_view kindWord) {
         std::string_view rest = line.substr(at);
         return startsWithWord(rest, "End ") && startsWithWord(rest.substr(4), kindWord);
     };
-    std::size_t blank = line.find(' ');
+    std::size_t blank = runtime::findEither(line, 0, ' ', ' ');
     if (blank == std::string_view::npos) return false;
     return (blank >= 3 && endAt(blank - 3)) || endAt(blank + 1);
 }
@@ -69,18 +66,19 @@ std::optional<LineNumber> leadingLineNumber(std::string_view line) {
 
 bool startsWithLabel(std::string_view line) {
     // A colon after at least one character, with no blank before it.
-    std::size_t colon = line.find(':', 1);
-    return colon != std::string_view::npos && line.find(' ') > colon;
+    if (line.empty() || line[0] == ' ') return false;
+    std::size_t stop = runtime::findEither(line, 1, ' ', ':');
+    return stop != std::string_view::npos && line[stop] == ':';
 }
 
 bool holdsErr(std::string_view line) {
     constexpr std::string_view kErr = "Err";
-    return findByMark(line, kErr, kErr.find('r'), "rR") != std::string_view::npos;
+    return findByMark(line, kErr, kErr.find('r'), 'r', 'R') != std::string_view::npos;
 }
 
 bool holdsCallStackCall(std::string_view line) {
     constexpr std::string_view kCall = "ErrKamro.CallStack ";
-    return findByMark(line, kCall, kCall.find('.'), ".") != std::string_view::npos;
+    return findByMark(line, kCall, kCall.find('.'), '.', '.') != std::string_view::npos;
 }
 
 std::optional<std::string> onErrorLabel(std::string_view line) {
@@ -88,7 +86,7 @@ std::optional<std::string> onErrorLabel(std::string_view line) {
     constexpr std::size_t kG = kJump.find('G');
     // The leftmost jump that is followed by a label.
     for (std::size_t from = 0;; ++from) {
-        std::size_t at = findByMark(line.substr(from), kJump, kG, "Gg");
+        std::size_t at = findByMark(line.substr(from), kJump, kG, 'G', 'g');
         if (at == std::string_view::npos) return std::nullopt;
         std::size_t label = from + at + kJump.size();
         std::size_t labelEnd = std::min(line.find(' ', label), line.size());
@@ -98,8 +96,8 @@ std::optional<std::string> onErrorLabel(std::string_view line) {
 }
 
 bool isEndLine(std::string_view line, std::string_view kindWord) {
-    std::size_t first = line.find_first_not_of(' ');
-    return first != std::string_view::npos && closesWithEnd(line.substr(first), kindWord);
+    std::size_t first = runtime::leadingCount(line, ' ');
+    return first < line.size() && closesWithEnd(line.substr(first), kindWord);
 }
 
 bool declaresProcedure(std::string_view line) {

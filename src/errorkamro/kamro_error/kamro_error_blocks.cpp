@@ -7,13 +7,26 @@ namespace Kamro_Error {
 
 namespace {
 
-constexpr std::string_view kOnErrorStart = "'---ErrKamro-OnError-START--- DO NOT MODIFY ! ---";
-constexpr std::string_view kOnErrorEnd = "'---ErrKamro-OnError-END--- DO NOT MODIFY ! ---";
-constexpr std::string_view kCallStackStart = "'---ErrKamro-CallStack-START--- DO NOT MODIFY ! ---";
-constexpr std::string_view kCallStackEnd = "'---ErrKamro-CallStack-END--- DO NOT MODIFY ! ---";
+// Text that every generated block holds as it stands: the markers and the fixed
+// statements. None of it is a directive or an End line of any kind, so that of the lines
+// generated for a procedure only those made for it need to be checked.
+struct Fixed {
+    std::string_view text;
+};
+constexpr Fixed kOnErrorStart{"'---ErrKamro-OnError-START--- DO NOT MODIFY ! ---"};
+constexpr Fixed kOnErrorEnd{"'---ErrKamro-OnError-END--- DO NOT MODIFY ! ---"};
+constexpr Fixed kCallStackStart{"'---ErrKamro-CallStack-START--- DO NOT MODIFY ! ---"};
+constexpr Fixed kCallStackEnd{"'---ErrKamro-CallStack-END--- DO NOT MODIFY ! ---"};
 constexpr int kHeadLength = 3;
 constexpr int kTailLength = 10;
 constexpr int kCallStackLength = 3;
+
+struct GeneratedLine {
+    GeneratedLine(Fixed line) : text(line.text), fixed(true) {}
+    GeneratedLine(const std::string& madeForProcedure) : text(madeForProcedure) {}
+    std::string_view text;
+    bool fixed = false;
+};
 
 // Generated lines joined into the text the IDE inserts, and whether each of them leaves
 // the body in place and holds no line end of its own.
@@ -22,19 +35,20 @@ struct GeneratedLines {
     bool leaveBody = true;
 };
 
-GeneratedLines generatedLines(std::initializer_list<std::string_view> lines,
+GeneratedLines generatedLines(std::initializer_list<GeneratedLine> lines,
                               std::string_view kindWord) {
     GeneratedLines generated;
     std::size_t size = 0;
-    for (std::string_view line : lines)
-        size += line.size() + vb::vbCrLf.size();
+    for (const GeneratedLine& line : lines)
+        size += line.text.size() + vb::vbCrLf.size();
     generated.text.reserve(size);
-    for (std::string_view line : lines) {
+    for (const GeneratedLine& line : lines) {
         if (!generated.text.empty()) generated.text += vb::vbCrLf;
-        generated.text += line;
-        generated.leaveBody = generated.leaveBody && leavesBodyInPlace(line, kindWord) &&
-                              line.find('\r') == std::string_view::npos &&
-                              line.find('\n') == std::string_view::npos;
+        generated.text += line.text;
+        generated.leaveBody =
+            generated.leaveBody && (line.fixed || (leavesBodyInPlace(line.text, kindWord) &&
+                                                   line.text.find('\r') == std::string_view::npos &&
+                                                   line.text.find('\n') == std::string_view::npos));
     }
     return generated;
 }
@@ -46,14 +60,14 @@ bool contains(std::string_view line, std::string_view marker) {
 // Deletes, between first and last, every block of exactly length lines that opens
 // with the start marker and closes with the end marker; a block whose length was
 // changed by hand stays. last follows the deletions. Whether it tried to delete any.
-bool removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& last,
-                  std::string_view start, std::string_view end, int length) {
+bool removeBlocks(runtime::Guard& g, vbide::CodeModule& module, int first, int& last, Fixed start,
+                  Fixed end, int length) {
     bool deletes = false;
     for (int line = first; line <= last;) {
         int closing = line + length - 1;
         bool isBlock = g([&] {
-            return contains(lineText(module, line), start) && closing <= last &&
-                   contains(lineText(module, closing), end);
+            return contains(lineText(module, line), start.text) && closing <= last &&
+                   contains(lineText(module, closing), end.text);
         });
         if (!isBlock) {
             ++line;
@@ -102,19 +116,20 @@ void ErrKamro_Doit_OnError(std::int16_t mode) {
                                  current.displayName + "\")";
         std::string caseExit = "Case 2: " + exitStatement;
         // The tail first, so that the head does not move the place it goes to.
-        GeneratedLines tail =
-            generatedLines({kOnErrorStart, exitStatement, "ErrKamro_OnError:", selectLine,
-                            "Case 0: Resume", "Case 1: Resume Next", caseExit,
-                            canEnd ? "Case 3: End" : "Case 3: ' End only in EXE allowed !",
-                            "End Select", kOnErrorEnd},
-                           current.kindWord);
+        GeneratedLines tail = generatedLines(
+            {kOnErrorStart, exitStatement, Fixed{"ErrKamro_OnError:"}, selectLine,
+             Fixed{"Case 0: Resume"}, Fixed{"Case 1: Resume Next"}, caseExit,
+             canEnd ? Fixed{"Case 3: End"} : Fixed{"Case 3: ' End only in EXE allowed !"},
+             Fixed{"End Select"}, kOnErrorEnd},
+            current.kindWord);
         int inserted = 0;
         g([&] {
             module->insertLines(last + 1, tail.text);
             inserted += kTailLength;
         });
-        GeneratedLines head = generatedLines(
-            {kOnErrorStart, "On Error Goto ErrKamro_OnError", kOnErrorEnd}, current.kindWord);
+        GeneratedLines head =
+            generatedLines({kOnErrorStart, Fixed{"On Error Goto ErrKamro_OnError"}, kOnErrorEnd},
+                           current.kindWord);
         g([&] {
             module->insertLines(first, head.text);
             inserted += kHeadLength;

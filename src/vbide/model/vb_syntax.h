@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/byte_scan.h"
 #include "vbide/api/enums.h"
 
 namespace vbide::model {
@@ -22,9 +23,10 @@ constexpr bool isCodeSpace(char c) {
 }
 
 // The line without leading and trailing blanks and tabs. Inline, as the next one: every
-// edit asks them of the lines it touches.
-constexpr std::string_view trimCode(std::string_view line) {
-    std::size_t first = 0;
+// edit asks them of the lines it touches. Indentation is mostly blanks, skipped many at a
+// time.
+inline std::string_view trimCode(std::string_view line) {
+    std::size_t first = runtime::leadingCount(line, ' ');
     while (first < line.size() && isCodeSpace(line[first]))
         ++first;
     std::size_t last = line.size();

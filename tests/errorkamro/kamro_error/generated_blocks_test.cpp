@@ -1,3 +1,4 @@
+#include "errorkamro/kamro_error/kamro_error_ide.h"
 #include "kamro_error_fixture.h"
 
 namespace {
@@ -110,6 +111,21 @@ INSTANTIATE_TEST_SUITE_P(Procedures, HandlerBlock,
                                                        "Value",
                                                        "Case 3: ' End only in EXE allowed !"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The lines a block holds whatever the procedure are taken to leave a body in place, and
+// only the lines made for a procedure are checked: none of them may open or close a
+// block of any kind.
+TEST(GeneratedLines, NoneOpensOrClosesABlock) {
+    for (std::string kind : {"Sub", "Function", "Property"}) {
+        for (std::string case3 : {"Case 3: End", "Case 3: ' End only in EXE allowed !"}) {
+            for (const std::string& line :
+                 concat({head(), tail(kind, "C", "P", case3), {kStackStart, kStackEnd}})) {
+                SCOPED_TRACE(kind + ": " + line);
+                EXPECT_TRUE(Kamro_Error::leavesBodyInPlace(line, kind));
+            }
+        }
+    }
+}
 
 TEST_F(ErrorKamroTest, AHandlerChangedByHandStaysWhileItsUnchangedHeadIsRemoved) {
     std::vector<std::string> changedTail = tail("Sub", "Module1", "P", "Case 3: End");
