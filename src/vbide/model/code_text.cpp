@@ -25,7 +25,10 @@ void CodeText::setText(CodeLine& line, std::string_view text) {
     }
     char* at = editedNext_;
     std::memcpy(at, text.data(), text.size());
-    std::memcpy(at + text.size(), endText.data(), endText.size());
+    // At most two bytes, put by hand: a call to copy them costs more than they do.
+    char* end = at + text.size();
+    if (!endText.empty()) end[0] = endText[0];
+    if (endText.size() == kLongestEnd) end[1] = endText[1];
     editedNext_ += size;
     editedFree_ -= size;
     line.text = {at, text.size()};
