@@ -4,7 +4,8 @@
 // lines, and a search per line costs a call per line; and the model looks for the end
 // of every line it reads or is given, where a search for each of CR and LF costs two.
 // Sixteen bytes at a time where the processor compares them at once (SSE2, which every
-// x86-64 has), then eight at a time in a machine word, then one by one.
+// x86-64 has), then eight at a time in a machine word, then one by one. A pair of bytes
+// is found as rarely as a word is, where either byte alone stands on most lines.
 
 #include <bit>
 #include <cstdint>
@@ -109,6 +110,32 @@ inline std::size_t findEither(std::string_view bytes, std::size_t from, char a, 
     }
     for (; i < bytes.size(); ++i) {
         if (bytes[i] == a || bytes[i] == b) return i;
+    }
+    return std::string_view::npos;
+}
+
+// The first position from from on where a byte equal to a or b stands before one equal
+// to c or d; npos when there is none.
+inline std::size_t findEitherPair(std::string_view bytes, std::size_t from, char a, char b, char c,
+                                  char d) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    for (; i + detail::kBlock < bytes.size(); i += detail::kBlock) {
+        const char* at = bytes.data() + i;
+        if (unsigned found = detail::blockEither(at, a, b) & detail::blockEither(at + 1, c, d))
+            return i + static_cast<std::size_t>(std::countr_zero(found));
+    }
+#endif
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    for (; i + kWord < bytes.size(); i += kWord) {
+        std::uint64_t first = detail::wordAt(bytes.data() + i);
+        std::uint64_t second = detail::wordAt(bytes.data() + i + 1);
+        if (std::uint64_t found = (detail::bytesEqual(first, a) | detail::bytesEqual(first, b)) &
+                                  (detail::bytesEqual(second, c) | detail::bytesEqual(second, d)))
+            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+    for (; i + 1 < bytes.size(); ++i) {
+        if ((bytes[i] == a || bytes[i] == b) && (bytes[i + 1] == c || bytes[i + 1] == d)) return i;
     }
     return std::string_view::npos;
 }

@@ -108,6 +108,40 @@ TEST(ByteScan, FindsALineEndInTheTailAndAtEveryStart) {
     }
 }
 
+std::size_t walkedPair(std::string_view bytes, std::size_t from, std::string_view first,
+                       std::string_view second) {
+    for (std::size_t i = from; i + 1 < bytes.size(); ++i) {
+        if (first.find(bytes[i]) != std::string_view::npos &&
+            second.find(bytes[i + 1]) != std::string_view::npos)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// A pair of bytes at every place of a block, of a word and of the tail, and the second
+// byte alone or the first alone at the end.
+TEST(ByteScan, FindsTheFirstPairAsAWalkDoes) {
+    std::string text = everyByteValue();
+    for (int c = 0; c < 256; c += 5) {
+        const std::string first{'E', 'e'};
+        const std::string second{static_cast<char>(c), 'r'};
+        for (std::size_t from = 0; from < 17; ++from) {
+            SCOPED_TRACE(testing::Message() << c << " from " << from);
+            EXPECT_EQ(runtime::findEitherPair(text, from, 'E', 'e', second[0], 'r'),
+                      walkedPair(text, from, first, second));
+        }
+    }
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string line(length, 'r');
+            line[at] = 'e';
+            SCOPED_TRACE(testing::Message() << length << " " << at);
+            EXPECT_EQ(runtime::findEitherPair(line, 0, 'E', 'e', 'R', 'r'),
+                      walkedPair(line, 0, "Ee", "Rr"));
+        }
+    }
+}
+
 TEST(ByteScan, CountsTheLeadingBlanksAsAWalkDoes) {
     // After the blanks: nothing, a letter, a tab, a sign, and a byte one bit from a blank.
     const std::string rests[] = {"", "x", "\t y", "!       ", "\xA0"};

@@ -72,8 +72,13 @@ bool startsWithLabel(std::string_view line) {
 }
 
 bool holdsErr(std::string_view line) {
-    constexpr std::string_view kErr = "Err";
-    return findByMark(line, kErr, kErr.find('r'), 'r', 'R') != std::string_view::npos;
+    // Where an E stands before an R, only the third letter is left to look at.
+    for (std::size_t at = runtime::findEitherPair(line, 0, 'E', 'e', 'R', 'r');
+         at != std::string_view::npos;
+         at = runtime::findEitherPair(line, at + 1, 'E', 'e', 'R', 'r')) {
+        if (at + 2 < line.size() && upperAscii(line[at + 2]) == 'R') return true;
+    }
+    return false;
 }
 
 bool holdsCallStackCall(std::string_view line) {

@@ -107,6 +107,19 @@ TEST(CodePatterns, ErrIsFoundWithoutCaseAnywhere) {
     };
     for (auto [line, holds] : cases)
         EXPECT_EQ(errorkamro::holdsErr(line), holds) << line;
+    // At every place of lines of every length up to forty, among E's and R's that make
+    // no "Err" of their own; and the same with its last letter changed.
+    for (std::size_t length = 3; length <= 40; ++length) {
+        for (std::size_t at = 0; at + 3 <= length; ++at) {
+            std::string line(length, 'e');
+            for (std::size_t i = 1; i < length; i += 3)
+                line[i] = 'R';
+            line.replace(at, 3, "eRr");
+            EXPECT_TRUE(errorkamro::holdsErr(line)) << line;
+            line[at + 2] = 'x';
+            EXPECT_FALSE(errorkamro::holdsErr(line)) << line;
+        }
+    }
 }
 
 TEST(CodePatterns, EndLinesAreThoseThePatternFinds) {
