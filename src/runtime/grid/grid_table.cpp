@@ -23,8 +23,6 @@ void requireColor(std::int32_t color) {
 
 std::vector<std::string_view> splitAt(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
-    // Sized once: a scan adds a row of many cells for every procedure.
-    parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     for (;;) {
         auto end = text.find(separator);
         parts.push_back(text.substr(0, end));
@@ -356,9 +354,13 @@ void GridTable::addItem(std::string_view text, int index) {
     int at = index == -1 ? rows() : index;
     if (at < fixedRows_ || at > rows()) throwInvalidIndex();
     Row added{std::vector<Cell>(columns_.size())};
-    std::vector<std::string_view> parts = splitAt(text, '\t');
-    for (std::size_t col = 0; col < parts.size() && col < added.cells.size(); ++col) {
-        added.cells[col].text = parts[col];
+    // The texts between tabs fill the cells from the left; those beyond the last column
+    // are dropped. Taken straight from the text: a scan adds a row for every procedure.
+    for (Cell& cell : added.cells) {
+        std::size_t tab = text.find('\t');
+        cell.text = text.substr(0, tab);
+        if (tab == std::string_view::npos) break;
+        text.remove_prefix(tab + 1);
     }
     rows_.insert(rows_.begin() + at, std::move(added));
     keepCurrentInside();
